@@ -35,28 +35,25 @@ std::uint8_t SextetAt(std::string_view text, std::size_t at) {
 }  // namespace
 
 std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* write = out.data();
     std::size_t at = 0;
     for (; at + 3 <= bytes.size(); at += 3) {
         const std::uint32_t group = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
-        out += alphabet[(group >> 18) & 0x3F];
-        out += alphabet[(group >> 12) & 0x3F];
-        out += alphabet[(group >> 6) & 0x3F];
-        out += alphabet[group & 0x3F];
+        *write++ = alphabet[(group >> 18) & 0x3F];
+        *write++ = alphabet[(group >> 12) & 0x3F];
+        *write++ = alphabet[(group >> 6) & 0x3F];
+        *write++ = alphabet[group & 0x3F];
     }
     const std::size_t left = bytes.size() - at;
-    if (left == 1) {
-        const std::uint32_t group = bytes[at] << 16;
-        out += alphabet[(group >> 18) & 0x3F];
-        out += alphabet[(group >> 12) & 0x3F];
-        out += "==";
-    } else if (left == 2) {
-        const std::uint32_t group = (bytes[at] << 16) | (bytes[at + 1] << 8);
-        out += alphabet[(group >> 18) & 0x3F];
-        out += alphabet[(group >> 12) & 0x3F];
-        out += alphabet[(group >> 6) & 0x3F];
-        out += '=';
+    if (left > 0) {
+        const std::uint32_t group = (bytes[at] << 16) | (left == 2 ? bytes[at + 1] << 8 : 0);
+        *write++ = alphabet[(group >> 18) & 0x3F];
+        *write++ = alphabet[(group >> 12) & 0x3F];
+        if (left == 2) {
+            *write++ = alphabet[(group >> 6) & 0x3F];
+        }
+        // The rest of the group is the "=" padding the string was filled with.
     }
     return out;
 }

@@ -73,6 +73,12 @@ consteval bool FieldNamesAreValid() {
         fields);
 }
 
+// Calls visit(field) for each field of the record T, in declaration order.
+template <class T, class Visitor>
+constexpr void ForEachField(Visitor&& visit) {
+    std::apply([&](const auto&... field) { (visit(field), ...); }, T::Fields());
+}
+
 template <class T>
 consteval bool CheckRecord() {
     static_assert(IsFieldTuple<std::remove_cvref_t<decltype(T::Fields())>>::value,

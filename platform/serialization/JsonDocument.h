@@ -12,7 +12,9 @@ namespace Platform::Serialization {
 // std::optional (null when empty), bool, integers, float, double, std::string
 // (UTF-8), enumerations with DefinedValues, std::unique_ptr / std::shared_ptr
 // of a base with PolymorphicSubtypes (null when empty), and types with their
-// own nlohmann to_json/from_json for ordered_json.
+// own nlohmann to_json/from_json for ordered_json. Such a type's from_json is
+// checked only as far as it reads its members with ReadMember below: the
+// library's own get<int>() and the like convert without range checks.
 
 // The JSON document of value, members in declaration order. Throws WriteError
 // for what would not load again: a NaN or infinite number, text that is not

@@ -77,11 +77,6 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-void AppendUnit(std::vector<std::uint8_t>& out, char32_t unit) {
-    out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(unit >> 8));
-}
-
 }  // namespace
 
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
@@ -102,10 +97,23 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
 }
 
 std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() * 2);
+    // Never more than two bytes per byte of UTF-8: one unit per ASCII byte, one
+    // per two- or three-byte sequence, two per four-byte sequence.
+    std::vector<std::uint8_t> out(text.size() * 2);
+    std::uint8_t* write = out.data();
+    const auto putUnit = [&write](char32_t unit) {
+        *write++ = static_cast<std::uint8_t>(unit & 0xFF);
+        *write++ = static_cast<std::uint8_t>(unit >> 8);
+    };
     std::size_t at = 0;
     while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            *write++ = lead;
+            *write++ = 0;
+            ++at;
+            continue;
+        }
         char32_t codePoint = 0;
         std::size_t length = 0;
         if (!DecodeUtf8(text, at, codePoint, length)) {
@@ -113,13 +121,14 @@ std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
         }
         at += length;
         if (codePoint < 0x10000) {
-            AppendUnit(out, codePoint);
+            putUnit(codePoint);
         } else {
             const char32_t offset = codePoint - 0x10000;
-            AppendUnit(out, 0xD800 + (offset >> 10));
-            AppendUnit(out, 0xDC00 + (offset & 0x3FF));
+            putUnit(0xD800 + (offset >> 10));
+            putUnit(0xDC00 + (offset & 0x3FF));
         }
     }
+    out.resize(static_cast<std::size_t>(write - out.data()));
     return out;
 }
 

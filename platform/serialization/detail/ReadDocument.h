@@ -101,19 +101,14 @@ void ReadFieldMembers(const Json& json, T& out, const PathStep* path) {
     if (!json.is_object()) {
         ThrowReadError(path, "expected an object, found " + DescribeKind(json));
     }
-    std::apply(
-        [&](const auto&... field) {
-            const auto readOne = [&](const auto& one) {
-                const auto member = json.find(one.name);
-                if (member == json.end()) {
-                    return;  // a missing member keeps its default
-                }
-                const PathStep step = MemberStep(path, one.name);
-                ReadInto(*member, out.*(one.member), &step);
-            };
-            (readOne(field), ...);
-        },
-        T::Fields());
+    ForEachField<T>([&](const auto& field) {
+        const auto member = json.find(field.name);
+        if (member == json.end()) {
+            return;  // a missing member keeps its default
+        }
+        const PathStep step = MemberStep(path, field.name);
+        ReadInto(*member, out.*(field.member), &step);
+    });
 }
 
 template <class T>
@@ -202,7 +197,13 @@ void ReadInto(const Json& json, T& out, const PathStep* path) {
         try {
             // Start from the member's current value, as a record does, so a
             // member missing inside it keeps its default too.
-            T value = out;
+            auto value = [&out] {
+                if constexpr (std::is_copy_constructible_v<T>) {
+                    return T(out);
+                } else {
+                    return T{};
+                }
+            }();
             nlohmann::adl_serializer<T, void>::from_json(json, value);
             out = std::move(value);
         } catch (const ReadError& error) {

@@ -23,15 +23,10 @@ Json MakeDocument(const T& value, const PathStep* path);
 template <class T>
 void AddFieldMembers(const T& value, Json& object, const PathStep* path) {
     static_assert(CheckRecord<T>());
-    std::apply(
-        [&](const auto&... field) {
-            const auto addOne = [&](const auto& one) {
-                const PathStep step = MemberStep(path, one.name);
-                object.emplace(std::string(one.name), MakeDocument(value.*(one.member), &step));
-            };
-            (addOne(field), ...);
-        },
-        T::Fields());
+    ForEachField<T>([&](const auto& field) {
+        const PathStep step = MemberStep(path, field.name);
+        object.emplace(std::string(field.name), MakeDocument(value.*(field.member), &step));
+    });
 }
 
 template <class T>
@@ -52,7 +47,7 @@ Json MakeDocument(const T& value, const PathStep* path) {
             AddFieldMembers(derived, object, path);
         });
         if (!listed) {
-            ThrowWriteError(path, "class " + ClassName(typeid(*value)) + " is not a listed subtype of " +
+            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) + " is not a listed subtype of " +
                                       ClassName(typeid(Base)) + " (listed: " + ListedTags<Base>() + ")");
         }
         return object;

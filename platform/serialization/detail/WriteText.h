@@ -33,21 +33,16 @@ void AppendValue(std::string& out, const T& value, const PathStep* path);
 template <class T>
 void AppendFieldMembers(std::string& out, const T& value, const PathStep* path, bool first) {
     static_assert(CheckRecord<T>());
-    std::apply(
-        [&](const auto&... field) {
-            const auto appendOne = [&](const auto& one) {
-                if (!first) {
-                    out += ',';
-                }
-                first = false;
-                const PathStep step = MemberStep(path, one.name);
-                AppendString(out, one.name, &step);
-                out += ':';
-                AppendValue(out, value.*(one.member), &step);
-            };
-            (appendOne(field), ...);
-        },
-        T::Fields());
+    ForEachField<T>([&](const auto& field) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        const PathStep step = MemberStep(path, field.name);
+        AppendString(out, field.name, &step);
+        out += ':';
+        AppendValue(out, value.*(field.member), &step);
+    });
 }
 
 template <class T>
@@ -72,7 +67,7 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
             out += '}';
         });
         if (!listed) {
-            ThrowWriteError(path, "class " + ClassName(typeid(*value)) + " is not a listed subtype of " +
+            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) + " is not a listed subtype of " +
                                       ClassName(typeid(Base)) + " (listed: " + ListedTags<Base>() + ")");
         }
     } else if constexpr (kind == Kind::Vector) {

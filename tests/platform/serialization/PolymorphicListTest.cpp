@@ -28,9 +28,11 @@ TEST(PolymorphicList, EachEntryLoadsBackAsTheClassItWasWrittenAs) {
     for (const std::string& text : {WriteEngineJson(tasks), WriteGeneralJson(tasks)}) {
         const auto loaded = ParseJson<TasksData>(text);
         ASSERT_EQ(loaded.taskDatas.size(), 3u);
-        EXPECT_EQ(typeid(*loaded.taskDatas[0]), typeid(SimpleTaskData));
+        const TaskData& first = *loaded.taskDatas[0];
+        const TaskData& last = *loaded.taskDatas[2];
+        EXPECT_EQ(typeid(first), typeid(SimpleTaskData));
         EXPECT_EQ(loaded.taskDatas[1], nullptr);
-        EXPECT_EQ(typeid(*loaded.taskDatas[2]), typeid(FillTaskData));
+        EXPECT_EQ(typeid(last), typeid(FillTaskData));
         EXPECT_TRUE(SameTasks(loaded.taskDatas, tasks.taskDatas)) << text;
     }
 }
@@ -70,6 +72,38 @@ TEST(PolymorphicList, WritingAnUnlistedClassFailsSoNothingUnloadableIsSaved) {
     };
     expectRefused([&] { WriteEngineJson(tasks); });
     expectRefused([&] { WriteGeneralJson(tasks); });
+}
+
+struct Signal {
+    virtual ~Signal() = default;
+};
+struct RateSignal : Signal {
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+struct ShareSignal : Signal {
+    int count = 0;
+    static constexpr auto Fields() { return std::tuple{Field{"count", &ShareSignal::count}}; }
+};
+constexpr auto PolymorphicSubtypes(std::type_identity<Signal>) {
+    return std::tuple{Subtype<RateSignal>{"RateSignal"}, Subtype<ShareSignal>{"ShareSignal"}};
+}
+struct Signals {
+    std::vector<std::unique_ptr<Signal>> list;
+    static constexpr auto Fields() { return std::tuple{Field{"list", &Signals::list}}; }
+};
+
+TEST(PolymorphicList, ASubtypeWithoutFieldsIsWrittenAsItsTagAlone) {
+    Signals signals;
+    signals.list.push_back(std::make_unique<RateSignal>());
+    signals.list.push_back(std::make_unique<ShareSignal>());
+    const std::string expected = R"({"list":[{"$type":"RateSignal"},{"$type":"ShareSignal","count":0}]})";
+    EXPECT_EQ(WriteEngineJson(signals), expected);
+    EXPECT_EQ(WriteGeneralJson(signals), expected);
+    const auto loaded = ParseJson<Signals>(expected);
+    ASSERT_EQ(loaded.list.size(), 2u);
+    EXPECT_NE(dynamic_cast<const RateSignal*>(loaded.list[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ShareSignal*>(loaded.list[1].get()), nullptr);
+    EXPECT_EQ(WriteEngineJson(RateSignal{}), "{}");
 }
 
 }  // namespace

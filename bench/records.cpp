@@ -23,7 +23,9 @@ struct Key {
     int id = 0;
     int value = 0;
 };
-void to_json(Json& json, const Key& key) { json = Json{{"id", key.id}, {"value", key.value}}; }
+void to_json(Json& json, const Key& key) {
+    json = Json{{"id", key.id}, {"value", key.value}};
+}
 void from_json(const Json& json, Key& key) {
     ReadMember(json, "id", key.id);
     ReadMember(json, "value", key.value);
@@ -33,7 +35,9 @@ struct Resource {
     float value = 0;
     float max = 0;
 };
-void to_json(Json& json, const Resource& resource) { json = Json{{"value", resource.value}, {"max", resource.max}}; }
+void to_json(Json& json, const Resource& resource) {
+    json = Json{{"value", resource.value}, {"max", resource.max}};
+}
 void from_json(const Json& json, Resource& resource) {
     ReadMember(json, "value", resource.value);
     ReadMember(json, "max", resource.max);
@@ -62,7 +66,8 @@ struct PlayerData {
     std::vector<ResourceData> resources;
     static constexpr auto Fields() {
         return std::tuple{Field{"nickname", &PlayerData::nickname}, Field{"level", &PlayerData::level},
-                          Field{"currencies", &PlayerData::currencies}, Field{"resources", &PlayerData::resources}};
+                          Field{"currencies", &PlayerData::currencies},
+                          Field{"resources", &PlayerData::resources}};
     }
 };
 
@@ -79,15 +84,17 @@ PlayerData Player() {
 Json PlainDocument(const PlayerData& player) {
     Json currencies = Json::array();
     for (const auto& currency : player.currencies) {
-        currencies.push_back({{"key", {{"id", currency.key.id}, {"value", currency.key.value}}},
-                              {"value", currency.value}});
+        currencies.push_back(
+            {{"key", {{"id", currency.key.id}, {"value", currency.key.value}}}, {"value", currency.value}});
     }
     Json resources = Json::array();
     for (const auto& resource : player.resources) {
         resources.push_back({{"key", {{"id", resource.key.id}, {"value", resource.key.value}}},
                              {"amount", {{"value", resource.amount.value}, {"max", resource.amount.max}}}});
     }
-    return {{"nickname", player.nickname}, {"level", player.level}, {"currencies", currencies},
+    return {{"nickname", player.nickname},
+            {"level", player.level},
+            {"currencies", currencies},
             {"resources", resources}};
 }
 

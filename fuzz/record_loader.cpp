@@ -38,9 +38,9 @@ struct FuzzedSave {
     std::vector<std::int8_t> small;
     double precise = 0;
     static constexpr auto Fields() {
-        return std::tuple{Field{"player", &FuzzedSave::player},   Field{"game", &FuzzedSave::game},
-                          Field{"tasks", &FuzzedSave::tasks},     Field{"shelves", &FuzzedSave::shelves},
-                          Field{"current", &FuzzedSave::current}, Field{"state", &FuzzedSave::state},
+        return std::tuple{Field{"player", &FuzzedSave::player},     Field{"game", &FuzzedSave::game},
+                          Field{"tasks", &FuzzedSave::tasks},       Field{"shelves", &FuzzedSave::shelves},
+                          Field{"current", &FuzzedSave::current},   Field{"state", &FuzzedSave::state},
                           Field{"counters", &FuzzedSave::counters}, Field{"small", &FuzzedSave::small},
                           Field{"precise", &FuzzedSave::precise}};
     }
@@ -66,7 +66,8 @@ void LoadAndRewrite(std::string_view json) {
         return;
     }
     // A record that loaded holds only what the writers accept: no WriteError.
-    for (const std::string& text : {WriteEngineJson(loaded), WriteGeneralJson(loaded), WriteGeneralJson(loaded, 1)}) {
+    for (const std::string& text :
+         {WriteEngineJson(loaded), WriteGeneralJson(loaded), WriteGeneralJson(loaded, 1)}) {
         Require(Same(ParseJson<FuzzedSave>(text), loaded));
         Require(DecodeByteCode(EncodeByteCode(text)) == text);
     }

@@ -114,7 +114,8 @@ void KeepBackup(const fs::path& path, const fs::path& backup) {
     bool stagedOk = ::link(path.c_str(), staged.c_str()) == 0;
     if (!stagedOk) {
         const auto current = DurableFile::Read(path, std::size_t{1} << 30);
-        stagedOk = current.status == DurableFile::ReadStatus::Read && WriteSynced(staged, current.text, nullptr);
+        stagedOk =
+            current.status == DurableFile::ReadStatus::Read && WriteSynced(staged, current.text, nullptr);
     }
     if (!stagedOk || ::rename(staged.c_str(), backup.c_str()) != 0) {
         ::unlink(staged.c_str());
@@ -193,7 +194,8 @@ bool DurableFile::Replace(const fs::path& path, std::string_view text, const std
     return SyncFolder(folder, error);
 }
 
-std::optional<fs::path> DurableFile::MoveAside(const fs::path& path, std::string_view suffix, std::string* error) {
+std::optional<fs::path> DurableFile::MoveAside(const fs::path& path, std::string_view suffix,
+                                               std::string* error) {
     constexpr int attempts = 1000;
     for (int n = 0; n < attempts; ++n) {
         fs::path target = WithSuffix(path, suffix);

@@ -126,7 +126,9 @@ void FilePreferences::MarkChanged() {
     }
 }
 
-bool FilePreferences::Flush() { return WritePending(); }
+bool FilePreferences::Flush() {
+    return WritePending();
+}
 
 bool FilePreferences::WritePending() {
     std::lock_guard writeLock(writeMutex_);
@@ -140,7 +142,8 @@ bool FilePreferences::WritePending() {
         dirty_ = false;  // changes made from here on mark the store again
     }
     std::string error;
-    const bool written = DurableFile::Replace(filePath_, PreferencesFileFormat::Format(snapshot), backupPath_, &error);
+    const bool written =
+        DurableFile::Replace(filePath_, PreferencesFileFormat::Format(snapshot), backupPath_, &error);
     std::lock_guard lock(mutex_);
     if (!written) {
         if (!lastWriteFailed_) {

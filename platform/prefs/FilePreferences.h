@@ -77,8 +77,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     PreferenceEntries entries_;
-    bool dirty_ = false;               // entries_ holds changes no write has taken
-    Clock::time_point pendingSince_;   // when the oldest of those changes was made
+    bool dirty_ = false;              // entries_ holds changes no write has taken
+    Clock::time_point pendingSince_;  // when the oldest of those changes was made
     bool stopping_ = false;
     bool lastWriteFailed_ = false;
 

@@ -16,7 +16,9 @@ void RequireUtf8(std::string_view text, const char* what) {
 
 }  // namespace
 
-bool PreferenceEntries::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool PreferenceEntries::Has(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 std::string PreferenceEntries::GetString(std::string_view key) const {
     const auto entry = entries_.find(key);
@@ -41,7 +43,9 @@ void PreferenceEntries::SetString(std::string_view key, std::string_view value) 
     Slot(key)->second = std::string(value);
 }
 
-void PreferenceEntries::SetInt(std::string_view key, int value) { Slot(key)->second = value; }
+void PreferenceEntries::SetInt(std::string_view key, int value) {
+    Slot(key)->second = value;
+}
 
 PreferenceEntries::Map::iterator PreferenceEntries::Slot(std::string_view key) {
     const auto entry = entries_.find(key);

@@ -54,7 +54,8 @@ std::optional<PreferenceEntries> PreferencesFileFormat::Parse(std::string_view t
         return Refuse(error, "the document is not an object");
     }
     const auto version = document.find("version");
-    if (version == document.end() || !ReadsAs<int>(*version) || Serialization::FromJson<int>(*version) != Version) {
+    if (version == document.end() || !ReadsAs<int>(*version) ||
+        Serialization::FromJson<int>(*version) != Version) {
         return Refuse(error, "missing or unknown version (expected " + std::to_string(Version) + ")");
     }
     const auto members = document.find("entries");

@@ -21,7 +21,9 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 
 constexpr std::array<std::uint8_t, 256> decodeTable = MakeDecodeTable();
 
-[[noreturn]] void Reject(std::string reason) { throw EncodingError("invalid Base64 text: " + reason); }
+[[noreturn]] void Reject(std::string reason) {
+    throw EncodingError("invalid Base64 text: " + reason);
+}
 
 std::uint8_t SextetAt(std::string_view text, std::size_t at) {
     const std::uint8_t value = decodeTable[static_cast<unsigned char>(text[at])];

@@ -5,8 +5,12 @@
 
 namespace Platform::Serialization {
 
-std::string EncodeByteCode(std::string_view json) { return EncodeBase64(Utf8ToUtf16Le(json)); }
+std::string EncodeByteCode(std::string_view json) {
+    return EncodeBase64(Utf8ToUtf16Le(json));
+}
 
-std::string DecodeByteCode(std::string_view entry) { return Utf16LeToUtf8(DecodeBase64(entry)); }
+std::string DecodeByteCode(std::string_view entry) {
+    return Utf16LeToUtf8(DecodeBase64(entry));
+}
 
 }  // namespace Platform::Serialization

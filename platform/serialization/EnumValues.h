@@ -15,7 +15,7 @@ namespace Platform::Serialization {
 //     }
 template <class E>
 concept ListedEnum = std::is_enum_v<E> && requires(E value) {
-    { DefinedValues(value) };
+    {DefinedValues(value)};
 };
 
 // Whether value is one of the enumeration's listed values.

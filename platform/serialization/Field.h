@@ -17,7 +17,8 @@ struct Field {
     std::string_view name;
     Member Owner::*member;
 
-    constexpr Field(std::string_view fieldName, Member Owner::*fieldMember) : name(fieldName), member(fieldMember) {}
+    constexpr Field(std::string_view fieldName, Member Owner::*fieldMember)
+        : name(fieldName), member(fieldMember) {}
 };
 
 // A record lists its serialized fields once, in declaration order, from a
@@ -36,8 +37,9 @@ struct Field {
 //     std::tuple_cat(Base::Fields(), std::tuple{Field{"extra", &Derived::extra}})
 template <class T>
 concept Record = requires {
-    { T::Fields() };
-} && std::is_default_constructible_v<T>;
+    {T::Fields()};
+}
+&&std::is_default_constructible_v<T>;
 
 // The name polymorphic entries carry their type tag under; no field may use it.
 inline constexpr std::string_view TypeTagMember = "$type";

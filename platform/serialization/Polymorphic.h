@@ -21,7 +21,8 @@ struct Subtype {
 // subtypes are complete:
 //
 //     constexpr auto PolymorphicSubtypes(std::type_identity<TaskData>) {
-//         return std::tuple{Subtype<FillTaskData>{"FillTaskData"}, Subtype<SimpleTaskData>{"SimpleTaskData"}};
+//         return std::tuple{Subtype<FillTaskData>{"FillTaskData"},
+//         Subtype<SimpleTaskData>{"SimpleTaskData"}};
 //     }
 //
 // Each entry is written as an object whose first member is "$type": tag,
@@ -29,7 +30,7 @@ struct Subtype {
 // listed fails, so every written entry loads again; reading an unknown tag fails.
 template <class Base>
 concept PolymorphicBase = std::is_polymorphic_v<Base> && requires {
-    { PolymorphicSubtypes(std::type_identity<Base>{}) };
+    {PolymorphicSubtypes(std::type_identity<Base>{})};
 };
 
 namespace detail {
@@ -66,8 +67,11 @@ consteval bool CheckSubtypes() {
         },
         subtypes);
     static_assert(tagsValid, "subtype tags must be non-empty and unique within their base");
-    return std::apply([](const auto&... entry) { return (CheckSubtype<Base, std::remove_cvref_t<decltype(entry)>>() && ...); },
-                      subtypes);
+    return std::apply(
+        [](const auto&... entry) {
+            return (CheckSubtype<Base, std::remove_cvref_t<decltype(entry)>>() && ...);
+        },
+        subtypes);
 }
 
 }  // namespace detail

@@ -5,7 +5,9 @@
 namespace Platform::Serialization {
 namespace {
 
-constexpr bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Decodes the sequence starting at text[at]; on success stores its code point
 // and length. Follows the well-formed byte sequences of Unicode's table 3-7.
@@ -134,10 +136,13 @@ std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
 
 std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
     if (bytes.size() % 2 != 0) {
-        throw EncodingError("UTF-16LE data has an odd number of bytes (" + std::to_string(bytes.size()) + ")");
+        throw EncodingError("UTF-16LE data has an odd number of bytes (" + std::to_string(bytes.size()) +
+                            ")");
     }
     const std::size_t units = bytes.size() / 2;
-    const auto unitAt = [&](std::size_t i) { return static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); };
+    const auto unitAt = [&](std::size_t i) {
+        return static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    };
     std::string out;
     out.reserve(units);
     for (std::size_t i = 0; i < units; ++i) {
@@ -145,12 +150,14 @@ std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             const char32_t next = i + 1 < units ? unitAt(i + 1) : 0;
             if (next < 0xDC00 || next > 0xDFFF) {
-                throw EncodingError("UTF-16LE data has an unpaired high surrogate at byte " + std::to_string(2 * i));
+                throw EncodingError("UTF-16LE data has an unpaired high surrogate at byte " +
+                                    std::to_string(2 * i));
             }
             AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
             ++i;
         } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            throw EncodingError("UTF-16LE data has an unpaired low surrogate at byte " + std::to_string(2 * i));
+            throw EncodingError("UTF-16LE data has an unpaired low surrogate at byte " +
+                                std::to_string(2 * i));
         } else {
             AppendUtf8(out, unit);
         }

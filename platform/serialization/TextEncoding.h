@@ -20,7 +20,9 @@ namespace Platform::Serialization {
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept;
 
 // Whether text is valid UTF-8.
-inline bool IsValidUtf8(std::string_view text) noexcept { return !FindInvalidUtf8(text).has_value(); }
+inline bool IsValidUtf8(std::string_view text) noexcept {
+    return !FindInvalidUtf8(text).has_value();
+}
 
 // The UTF-16LE bytes of UTF-8 text: two bytes per code unit, low byte first,
 // no byte-order mark. Throws EncodingError when text is not valid UTF-8.

@@ -32,7 +32,7 @@ struct OptionalTraits<std::optional<T>> : std::true_type {
 template <class T>
 struct PointerTraits : std::false_type {};
 template <class Base>
-    requires PolymorphicBase<Base>
+requires PolymorphicBase<Base>
 struct PointerTraits<std::unique_ptr<Base>> : std::true_type {
     using BaseType = Base;
     template <class Derived>
@@ -41,7 +41,7 @@ struct PointerTraits<std::unique_ptr<Base>> : std::true_type {
     }
 };
 template <class Base>
-    requires PolymorphicBase<Base>
+requires PolymorphicBase<Base>
 struct PointerTraits<std::shared_ptr<Base>> : std::true_type {
     using BaseType = Base;
     template <class Derived>
@@ -52,7 +52,7 @@ struct PointerTraits<std::shared_ptr<Base>> : std::true_type {
 
 template <class T>
 concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t> ||
-                        std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+    std::same_as<T, char16_t> || std::same_as<T, char32_t>;
 
 template <class T>
 concept Integer = std::is_integral_v<T> && !std::same_as<T, bool> && !CharacterType<T>;
@@ -68,7 +68,19 @@ concept HasJsonConversions = requires(Json& json, const Json& constJson, const T
     nlohmann::adl_serializer<T, void>::from_json(constJson, target);
 };
 
-enum class Kind { Record, Pointer, Vector, Optional, Bool, Integer, Floating, String, Enum, Converted, Unsupported };
+enum class Kind {
+    Record,
+    Pointer,
+    Vector,
+    Optional,
+    Bool,
+    Integer,
+    Floating,
+    String,
+    Enum,
+    Converted,
+    Unsupported
+};
 
 template <class T>
 consteval Kind KindOf() {
@@ -106,11 +118,13 @@ consteval void RejectUnsupported() {
     if constexpr (std::is_enum_v<T>) {
         static_assert(unsupported<T>, "an enumeration needs a DefinedValues(E) function listing its values");
     } else if constexpr (std::is_pointer_v<T>) {
-        static_assert(unsupported<T>, "raw pointers are not serialized; hold a polymorphic entry in a unique_ptr");
-    } else {
         static_assert(unsupported<T>,
-                      "not serializable: give the type a static Fields() list, nlohmann to_json/from_json for "
-                      "ordered_json, or list the subtypes of its polymorphic base");
+                      "raw pointers are not serialized; hold a polymorphic entry in a unique_ptr");
+    } else {
+        static_assert(
+            unsupported<T>,
+            "not serializable: give the type a static Fields() list, nlohmann to_json/from_json for "
+            "ordered_json, or list the subtypes of its polymorphic base");
     }
 }
 

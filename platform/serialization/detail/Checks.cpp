@@ -7,7 +7,9 @@
 
 namespace Platform::Serialization::detail {
 
-void ThrowReadError(const PathStep* path, std::string reason) { throw ReadError(FormatPath(path), std::move(reason)); }
+void ThrowReadError(const PathStep* path, std::string reason) {
+    throw ReadError(FormatPath(path), std::move(reason));
+}
 
 void ThrowWriteError(const PathStep* path, std::string reason) {
     throw WriteError(FormatPath(path), std::move(reason));

@@ -15,8 +15,12 @@ struct PathStep {
     bool isIndex = false;
 };
 
-inline PathStep MemberStep(const PathStep* parent, std::string_view member) { return {parent, member, 0, false}; }
-inline PathStep IndexStep(const PathStep* parent, std::size_t index) { return {parent, {}, index, true}; }
+inline PathStep MemberStep(const PathStep* parent, std::string_view member) {
+    return {parent, member, 0, false};
+}
+inline PathStep IndexStep(const PathStep* parent, std::size_t index) {
+    return {parent, {}, index, true};
+}
 
 // "$" for the root, then ".member" and "[index]" steps: "$.currencies[1].key.id".
 std::string FormatPath(const PathStep* step);

@@ -2,6 +2,8 @@
 
 namespace Platform::Serialization::detail {
 
-std::string FormatNumber(double value) { return Json(value).dump(); }
+std::string FormatNumber(double value) {
+    return Json(value).dump();
+}
 
 }  // namespace Platform::Serialization::detail

@@ -128,7 +128,8 @@ void ReadInto(const Json& json, T& out, const PathStep* path) {
         }
         const auto tagMember = json.find(TypeTagMember);
         if (tagMember == json.end()) {
-            ThrowReadError(path, "the entry has no \"$type\" tag (expected one of " + ListedTags<Base>() + ")");
+            ThrowReadError(path,
+                           "the entry has no \"$type\" tag (expected one of " + ListedTags<Base>() + ")");
         }
         const PathStep tagStep = MemberStep(path, TypeTagMember);
         if (!tagMember->is_string()) {
@@ -142,7 +143,8 @@ void ReadInto(const Json& json, T& out, const PathStep* path) {
             out = std::move(entry);
         });
         if (!known) {
-            ThrowReadError(&tagStep, "unknown type tag " + Quote(tag) + " (expected one of " + ListedTags<Base>() + ")");
+            ThrowReadError(
+                &tagStep, "unknown type tag " + Quote(tag) + " (expected one of " + ListedTags<Base>() + ")");
         }
     } else if constexpr (kind == Kind::Vector) {
         if (!json.is_array()) {
@@ -190,7 +192,8 @@ void ReadInto(const Json& json, T& out, const PathStep* path) {
         const auto number = ReadInteger<Underlying>(json, path);
         const auto value = static_cast<T>(number);
         if (!IsDefinedValue(value)) {
-            ThrowReadError(path, std::to_string(number) + " is not a defined value of " + ClassName(typeid(T)));
+            ThrowReadError(path,
+                           std::to_string(number) + " is not a defined value of " + ClassName(typeid(T)));
         }
         out = value;
     } else if constexpr (kind == Kind::Converted) {

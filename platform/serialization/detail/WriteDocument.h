@@ -47,8 +47,9 @@ Json MakeDocument(const T& value, const PathStep* path) {
             AddFieldMembers(derived, object, path);
         });
         if (!listed) {
-            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) + " is not a listed subtype of " +
-                                      ClassName(typeid(Base)) + " (listed: " + ListedTags<Base>() + ")");
+            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) +
+                                      " is not a listed subtype of " + ClassName(typeid(Base)) +
+                                      " (listed: " + ListedTags<Base>() + ")");
         }
         return object;
     } else if constexpr (kind == Kind::Vector) {

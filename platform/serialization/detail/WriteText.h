@@ -67,8 +67,9 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
             out += '}';
         });
         if (!listed) {
-            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) + " is not a listed subtype of " +
-                                      ClassName(typeid(Base)) + " (listed: " + ListedTags<Base>() + ")");
+            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) +
+                                      " is not a listed subtype of " + ClassName(typeid(Base)) +
+                                      " (listed: " + ListedTags<Base>() + ")");
         }
     } else if constexpr (kind == Kind::Vector) {
         out += '[';

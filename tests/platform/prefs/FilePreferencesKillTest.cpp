@@ -34,11 +34,15 @@ std::string Payload(int state) {
     return text;
 }
 
-int StateOf(const std::string& payload) { return payload.empty() ? 0 : std::stoi(payload); }
+int StateOf(const std::string& payload) {
+    return payload.empty() ? 0 : std::stoi(payload);
+}
 
 // Every fourth state is left to the background writer; the others are flushed
 // and confirmed.
-bool IsFlushed(int state) { return state % 4 != 0; }
+bool IsFlushed(int state) {
+    return state % 4 != 0;
+}
 
 // The last state the child can have written after confirming state.
 int LastPossibleAfter(int confirmed) {
@@ -139,7 +143,8 @@ TEST(FilePreferencesKill, AProcessKilledAtAnyMomentLeavesAFileThatLoadsWithAWrit
         EXPECT_TRUE(number == state || number == state + 1) << "round " << round;
         EXPECT_GT(state, previous) << "each run carries on from the state it loaded";
         previous = state;
-        EXPECT_TRUE(log.AtLeast(LogLevel::Warning).empty()) << "round " << round << ": " << log.Lines().back().text;
+        EXPECT_TRUE(log.AtLeast(LogLevel::Warning).empty())
+            << "round " << round << ": " << log.Lines().back().text;
     }
 }
 

@@ -155,7 +155,8 @@ TEST_F(FilePreferencesTest, ADamagedMainFileIsKeptAsideAndTheBackupLoads) {
         EXPECT_EQ(reopened.GetInt("state"), 1) << damaged;
         EXPECT_EQ(ReadText(folder / "prefs.json.corrupt"), damaged);
         EXPECT_FALSE(fs::exists(folder / "prefs.json"));
-        EXPECT_TRUE(captured.AnyContains("kept aside as " + (folder / "prefs.json.corrupt").string())) << damaged;
+        EXPECT_TRUE(captured.AnyContains("kept aside as " + (folder / "prefs.json.corrupt").string()))
+            << damaged;
         EXPECT_TRUE(captured.AnyContains("restored from the backup")) << damaged;
     }
 }

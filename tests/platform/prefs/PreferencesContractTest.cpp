@@ -47,7 +47,8 @@ TYPED_TEST(PreferencesContract, AbsentKeysGiveEmptyTextAndZero) {
 
 TYPED_TEST(PreferencesContract, TextsAndIntegersRoundTrip) {
     const std::string large(200000, 'x');
-    const std::string texts[] = {"", "ewB9AA==", "caf\xC3\xA9 \xF0\x9F\x8D\xB5", std::string("a\0b", 3), large};
+    const std::string texts[] = {"", "ewB9AA==", "caf\xC3\xA9 \xF0\x9F\x8D\xB5", std::string("a\0b", 3),
+                                 large};
     for (const auto& text : texts) {
         this->prefs.SetString("text", text);
         EXPECT_TRUE(this->prefs.HasKey("text"));

@@ -13,7 +13,9 @@ using Platform::Serialization::DecodeBase64;
 using Platform::Serialization::EncodeBase64;
 using Platform::Serialization::EncodingError;
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 struct Vector {
     std::string_view bytes;
@@ -22,8 +24,13 @@ struct Vector {
 
 // The test vectors of RFC 4648, section 10.
 constexpr Vector standardVectors[] = {
-    {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
@@ -52,22 +59,22 @@ TEST(Base64, EveryByteValueAndLengthRoundTrips) {
 
 TEST(Base64, StrictDecoderRefusesAnythingButCanonicalText) {
     const std::string_view refused[] = {
-        "Zg=",        // length not a multiple of four
-        "Zg",         // padding left out
-        "Zg==\n",     // line break
-        "Zm9v\r\n",   // line break
-        " Zg==",      // leading space
-        "Zm 9v",      // inner space
-        "Zm-v",       // URL-safe alphabet
-        "Zm_v",       // URL-safe alphabet
-        "Zh==",       // non-zero padding bits, one byte
-        "Zm9=",       // non-zero padding bits, two bytes
-        "====",       // padding alone
-        "=Zg=",       // padding first
-        "Zg=A",       // padding in the middle of a group
-        "Zm9v====",   // a group of padding
-        "Zg==Zg==",   // padding before the end
-        "Zm9\xC3\xA9",  // a non-ASCII character
+        "Zg=",                         // length not a multiple of four
+        "Zg",                          // padding left out
+        "Zg==\n",                      // line break
+        "Zm9v\r\n",                    // line break
+        " Zg==",                       // leading space
+        "Zm 9v",                       // inner space
+        "Zm-v",                        // URL-safe alphabet
+        "Zm_v",                        // URL-safe alphabet
+        "Zh==",                        // non-zero padding bits, one byte
+        "Zm9=",                        // non-zero padding bits, two bytes
+        "====",                        // padding alone
+        "=Zg=",                        // padding first
+        "Zg=A",                        // padding in the middle of a group
+        "Zm9v====",                    // a group of padding
+        "Zg==Zg==",                    // padding before the end
+        "Zm9\xC3\xA9",                 // a non-ASCII character
         std::string_view("Zm9\0", 4),  // a NUL character
     };
     for (const auto text : refused) {

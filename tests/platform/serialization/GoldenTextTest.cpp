@@ -99,17 +99,22 @@ TEST(GoldenText, PolymorphicEntriesLeadWithTheirTypeTag) {
     EXPECT_EQ(WriteGeneralJson(GoldenTasks()), expected);
 }
 
-TEST(GoldenText, WrappedFormOfTheEmptyObject) { EXPECT_EQ(EncodeByteCode("{}"), "ewB9AA=="); }
+TEST(GoldenText, WrappedFormOfTheEmptyObject) {
+    EXPECT_EQ(EncodeByteCode("{}"), "ewB9AA==");
+}
 
 TEST(GoldenText, BothStoredFormsOfARecord) {
     PlayerData player;
     player.nickname = "Zo\xC3\xAB \xF0\x9F\x90\x89";
     player.level = 7;
     const std::string plain = WriteEngineJson(player);
-    EXPECT_EQ(plain, "{\"nickname\":\"Zo\xC3\xAB \xF0\x9F\x90\x89\",\"level\":7,\"currencies\":[],\"resources\":[]}");
+    EXPECT_EQ(
+        plain,
+        "{\"nickname\":\"Zo\xC3\xAB \xF0\x9F\x90\x89\",\"level\":7,\"currencies\":[],\"resources\":[]}");
     const std::string wrapped = EncodeByteCode(plain);
     EXPECT_EQ(wrapped,
-              "ewAiAG4AaQBjAGsAbgBhAG0AZQAiADoAIgBaAG8A6wAgAD3YCdwiACwAIgBsAGUAdgBlAGwAIgA6ADcALAAiAGMAdQByAHIAZQBuAG"
+              "ewAiAG4AaQBjAGsAbgBhAG0AZQAiADoAIgBaAG8A6wAgAD3YCdwiACwAIgBsAGUAdgBlAGwAIgA6ADcALAAiAGMAdQByAH"
+              "IAZQBuAG"
               "MAaQBlAHMAIgA6AFsAXQAsACIAcgBlAHMAbwB1AHIAYwBlAHMAIgA6AFsAXQB9AA==");
     EXPECT_EQ(ParseJson<PlayerData>(DecodeByteCode(wrapped)), player);
     EXPECT_EQ(EncodeByteCode(WriteEngineJson(GameData{133497504000000000})),
@@ -171,7 +176,8 @@ TEST(GoldenText, EngineWriterGivesShortestFloatDigitsThatReadBackExactly) {
         const float back = ParseJson<float>(text);
         EXPECT_EQ(back, entry.value) << text;
         EXPECT_EQ(std::signbit(back), std::signbit(entry.value)) << text;
-        EXPECT_EQ(ParseJson<float>(WriteGeneralJson(entry.value)), entry.value) << WriteGeneralJson(entry.value);
+        EXPECT_EQ(ParseJson<float>(WriteGeneralJson(entry.value)), entry.value)
+            << WriteGeneralJson(entry.value);
     }
 }
 

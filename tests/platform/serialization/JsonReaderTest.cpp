@@ -121,8 +121,10 @@ const Refusal refusals[] = {
     {R"({"small":65536})", "$.small", "65536 is out of range for uint16"},
     {R"({"small":-0.5})", "$.small", "expected an integer, found -0.5"},
     {R"({"wide":9223372036854775808})", "$.wide", "9223372036854775808 is out of range for int64"},
-    {R"({"wide":-9223372036854775809})", "$.wide", "-9.223372036854776e+18 is too large to read as an exact integer"},
-    {R"({"wide":9007199254740993.0})", "$.wide", "9.007199254740992e+15 is too large to read as an exact integer"},
+    {R"({"wide":-9223372036854775809})", "$.wide",
+     "-9.223372036854776e+18 is too large to read as an exact integer"},
+    {R"({"wide":9007199254740993.0})", "$.wide",
+     "9.007199254740992e+15 is too large to read as an exact integer"},
     {R"({"wide":1e19})", "$.wide", "1e+19 is out of range for int64"},
     {R"({"wide":9.3e18})", "$.wide", "9.3e+18 is out of range for int64"},
     {R"({"huge":18446744073709551616})", "$.huge", "1.8446744073709552e+19 is out of range for uint64"},
@@ -146,7 +148,8 @@ const Refusal refusals[] = {
     {R"({"spread":{"min":"x","max":1}})", "$.spread", "type must be number, but is string"},
     {R"({"spread":{"min":1}})", "$.spread", "key 'max' not found"},
     // polymorphic entries
-    {R"({"tasks":[{"guid":"a"}]})", "$.tasks[0]", "the entry has no \"$type\" tag (expected one of FillTaskData, SimpleTaskData)"},
+    {R"({"tasks":[{"guid":"a"}]})", "$.tasks[0]",
+     "the entry has no \"$type\" tag (expected one of FillTaskData, SimpleTaskData)"},
     {R"({"tasks":[{"$type":3}]})", "$.tasks[0].$type", "expected a string, found an integer"},
     {R"({"tasks":[{"$type":"RateUsTaskData"}]})", "$.tasks[0].$type",
      "unknown type tag \"RateUsTaskData\" (expected one of FillTaskData, SimpleTaskData)"},
@@ -155,7 +158,8 @@ const Refusal refusals[] = {
     {R"({"tasks":["FillTaskData"]})", "$.tasks[0]", "expected an object, found a string"},
     {R"({"tasks":[null,{"$type":"FillTaskData","progress":{"value":"1"}}]})", "$.tasks[1].progress.value",
      "expected an integer, found a string"},
-    {R"({"shared":{"$type":"SimpleTaskData","isDone":0}})", "$.shared.isDone", "expected a boolean, found an integer"},
+    {R"({"shared":{"$type":"SimpleTaskData","isDone":0}})", "$.shared.isDone",
+     "expected a boolean, found an integer"},
     // not JSON at all
     {R"({"text":"a")", "$", "invalid JSON: "},
     {R"({"number":NaN})", "$", "invalid JSON: "},
@@ -172,16 +176,12 @@ TEST(JsonReader, RefusesMembersThatDoNotFitWithTheirPath) {
             ADD_FAILURE() << refusal.json << " was read";
         } catch (const ReadError& error) {
             EXPECT_EQ(error.Path(), refusal.path) << refusal.json;
-            EXPECT_TRUE(error.Reason().starts_with(refusal.reason)) << refusal.json << "\n  " << error.Reason();
+            EXPECT_TRUE(error.Reason().starts_with(refusal.reason))
+                << refusal.json << "\n  " << error.Reason();
             EXPECT_EQ(std::string(error.what()), "cannot read " + error.Path() + ": " + error.Reason());
         }
     }
 }
-
-struct Acceptance {
-    const char* json;
-    EveryKind expected;
-};
 
 TEST(JsonReader, AcceptsEveryValueTheMemberCanHold) {
     const auto read = [](const char* json) { return ParseJson<EveryKind>(json); };

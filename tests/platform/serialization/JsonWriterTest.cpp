@@ -21,13 +21,17 @@ struct Unwritable {
 };
 
 const Unwritable unwritable[] = {
-    {"NaN float", [](EveryKind& v) { v.ratio = std::nanf(""); }, "$.ratio", "the number is NaN, which JSON cannot hold"},
+    {"NaN float", [](EveryKind& v) { v.ratio = std::nanf(""); }, "$.ratio",
+     "the number is NaN, which JSON cannot hold"},
     {"infinite double", [](EveryKind& v) { v.precise = -HUGE_VAL; }, "$.precise",
      "the number is infinite, which JSON cannot hold"},
-    {"NaN inside a nested list", [](EveryKind& v) { v.player.currencies = {{{0, 0}, 1.0f}, {{0, 1}, NAN}}; },
+    {"NaN inside a nested list",
+     [](EveryKind& v) {
+         v.player.currencies = {{{0, 0}, 1.0f}, {{0, 1}, NAN}};
+     },
      "$.player.currencies[1].value", "the number is NaN, which JSON cannot hold"},
-    {"NaN inside a type with its own conversions", [](EveryKind& v) { v.energy.max = INFINITY; }, "$.energy.max",
-     "the number is infinite, which JSON cannot hold"},
+    {"NaN inside a type with its own conversions", [](EveryKind& v) { v.energy.max = INFINITY; },
+     "$.energy.max", "the number is infinite, which JSON cannot hold"},
     {"text that is not UTF-8", [](EveryKind& v) { v.player.nickname = "ab\xC3"; }, "$.player.nickname",
      "text is not valid UTF-8 at byte 2"},
     {"undefined enumerator", [](EveryKind& v) { v.state = static_cast<TaskState>(9); }, "$.state",

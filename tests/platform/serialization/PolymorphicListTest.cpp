@@ -38,7 +38,8 @@ TEST(PolymorphicList, EachEntryLoadsBackAsTheClassItWasWrittenAs) {
 }
 
 TEST(PolymorphicList, AnEntryMissingMembersGetsItsClassDefaults) {
-    const auto loaded = ParseJson<TasksData>(R"({"taskDatas":[{"$type":"FillTaskData"},{"$type":"SimpleTaskData"}]})");
+    const auto loaded =
+        ParseJson<TasksData>(R"({"taskDatas":[{"$type":"FillTaskData"},{"$type":"SimpleTaskData"}]})");
     ASSERT_EQ(loaded.taskDatas.size(), 2u);
     const auto* fill = dynamic_cast<const FillTaskData*>(loaded.taskDatas[0].get());
     ASSERT_NE(fill, nullptr);
@@ -48,7 +49,8 @@ TEST(PolymorphicList, AnEntryMissingMembersGetsItsClassDefaults) {
 }
 
 TEST(PolymorphicList, TheTagMayStandAnywhereInTheEntry) {
-    const auto loaded = ParseJson<TasksData>(R"({"taskDatas":[{"guid":"g","isDone":true,"$type":"SimpleTaskData"}]})");
+    const auto loaded =
+        ParseJson<TasksData>(R"({"taskDatas":[{"guid":"g","isDone":true,"$type":"SimpleTaskData"}]})");
     const auto* simple = dynamic_cast<const SimpleTaskData*>(loaded.taskDatas.at(0).get());
     ASSERT_NE(simple, nullptr);
     EXPECT_EQ(simple->guid, "g");

@@ -23,12 +23,12 @@ struct Conversion {
 const Conversion conversions[] = {
     {"empty", "", {}},
     {"braces", "{}", {0x7B, 0x00, 0x7D, 0x00}},
-    {"two-byte sequence", "\xC3\xA9", {0xE9, 0x00}},                      // U+00E9
-    {"three-byte sequence", "\xE2\x82\xAC", {0xAC, 0x20}},                // U+20AC
-    {"last code point below surrogates", "\xED\x9F\xBF", {0xFF, 0xD7}},   // U+D7FF
-    {"first code point above surrogates", "\xEE\x80\x80", {0x00, 0xE0}},  // U+E000
+    {"two-byte sequence", "\xC3\xA9", {0xE9, 0x00}},                       // U+00E9
+    {"three-byte sequence", "\xE2\x82\xAC", {0xAC, 0x20}},                 // U+20AC
+    {"last code point below surrogates", "\xED\x9F\xBF", {0xFF, 0xD7}},    // U+D7FF
+    {"first code point above surrogates", "\xEE\x80\x80", {0x00, 0xE0}},   // U+E000
     {"last code point of the basic plane", "\xEF\xBF\xBF", {0xFF, 0xFF}},  // U+FFFF
-    {"surrogate pair", "\xF0\x9F\x98\x80", {0x3D, 0xD8, 0x00, 0xDE}},     // U+1F600
+    {"surrogate pair", "\xF0\x9F\x98\x80", {0x3D, 0xD8, 0x00, 0xDE}},      // U+1F600
     {"highest code point", "\xF4\x8F\xBF\xBF", {0xFF, 0xDB, 0xFF, 0xDF}},  // U+10FFFF
     {"NUL character", std::string_view("a\0b", 3), {0x61, 0x00, 0x00, 0x00, 0x62, 0x00}},
     {"byte-order mark kept as a character", "\xEF\xBB\xBF", {0xFF, 0xFE}},
@@ -70,7 +70,8 @@ TEST(TextEncoding, RefusesMalformedUtf8AndSaysWhere) {
             Utf8ToUtf16Le(malformed.text);
             ADD_FAILURE() << malformed.name << " was converted";
         } catch (const EncodingError& error) {
-            EXPECT_NE(std::string(error.what()).find("at byte " + std::to_string(malformed.offset)), std::string::npos)
+            EXPECT_NE(std::string(error.what()).find("at byte " + std::to_string(malformed.offset)),
+                      std::string::npos)
                 << error.what();
         }
     }
@@ -78,12 +79,12 @@ TEST(TextEncoding, RefusesMalformedUtf8AndSaysWhere) {
 
 TEST(TextEncoding, RefusesUtf16LeThatIsNotWellFormed) {
     const std::vector<std::vector<std::uint8_t>> refused = {
-        {0x7B},                          // odd number of bytes
-        {0x7B, 0x00, 0x7D},              // odd number of bytes
-        {0x3D, 0xD8},                    // high surrogate at the end
-        {0x3D, 0xD8, 0x41, 0x00},        // high surrogate before a plain unit
-        {0x3D, 0xD8, 0x3D, 0xD8},        // two high surrogates
-        {0x00, 0xDE},                    // low surrogate alone
+        {0x7B},                                // odd number of bytes
+        {0x7B, 0x00, 0x7D},                    // odd number of bytes
+        {0x3D, 0xD8},                          // high surrogate at the end
+        {0x3D, 0xD8, 0x41, 0x00},              // high surrogate before a plain unit
+        {0x3D, 0xD8, 0x3D, 0xD8},              // two high surrogates
+        {0x00, 0xDE},                          // low surrogate alone
         {0x41, 0x00, 0x00, 0xDE, 0x3D, 0xD8},  // low surrogate before a high one
     };
     for (const auto& bytes : refused) {

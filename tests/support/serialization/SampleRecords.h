@@ -30,7 +30,9 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
-inline void to_json(Json& json, const Key& key) { json = Json{{"id", key.id}, {"value", key.value}}; }
+inline void to_json(Json& json, const Key& key) {
+    json = Json{{"id", key.id}, {"value", key.value}};
+}
 inline void from_json(const Json& json, Key& key) {
     Platform::Serialization::ReadMember(json, "id", key.id);
     Platform::Serialization::ReadMember(json, "value", key.value);
@@ -59,7 +61,9 @@ struct Range {
     float max = 0;
     bool operator==(const Range&) const = default;
 };
-inline void to_json(Json& json, const Range& range) { json = Json{{"min", range.min}, {"max", range.max}}; }
+inline void to_json(Json& json, const Range& range) {
+    json = Json{{"min", range.min}, {"max", range.max}};
+}
 inline void from_json(const Json& json, Range& range) {
     json.at("min").get_to(range.min);
     json.at("max").get_to(range.max);
@@ -164,15 +168,15 @@ struct EveryKind {
     std::vector<std::unique_ptr<TaskData>> tasks;
     std::shared_ptr<TaskData> shared;
     static constexpr auto Fields() {
-        return std::tuple{Field{"text", &EveryKind::text},       Field{"flag", &EveryKind::flag},
-                          Field{"tiny", &EveryKind::tiny},       Field{"small", &EveryKind::small},
-                          Field{"number", &EveryKind::number},   Field{"count", &EveryKind::count},
-                          Field{"wide", &EveryKind::wide},       Field{"huge", &EveryKind::huge},
-                          Field{"ratio", &EveryKind::ratio},     Field{"precise", &EveryKind::precise},
-                          Field{"state", &EveryKind::state},     Field{"maybe", &EveryKind::maybe},
-                          Field{"key", &EveryKind::key},         Field{"energy", &EveryKind::energy},
-                          Field{"spread", &EveryKind::spread},   Field{"player", &EveryKind::player},
-                          Field{"grid", &EveryKind::grid},       Field{"tasks", &EveryKind::tasks},
+        return std::tuple{Field{"text", &EveryKind::text},     Field{"flag", &EveryKind::flag},
+                          Field{"tiny", &EveryKind::tiny},     Field{"small", &EveryKind::small},
+                          Field{"number", &EveryKind::number}, Field{"count", &EveryKind::count},
+                          Field{"wide", &EveryKind::wide},     Field{"huge", &EveryKind::huge},
+                          Field{"ratio", &EveryKind::ratio},   Field{"precise", &EveryKind::precise},
+                          Field{"state", &EveryKind::state},   Field{"maybe", &EveryKind::maybe},
+                          Field{"key", &EveryKind::key},       Field{"energy", &EveryKind::energy},
+                          Field{"spread", &EveryKind::spread}, Field{"player", &EveryKind::player},
+                          Field{"grid", &EveryKind::grid},     Field{"tasks", &EveryKind::tasks},
                           Field{"shared", &EveryKind::shared}};
     }
 };
@@ -208,11 +212,11 @@ bool SameTasks(const Pointers& a, const Pointers& b) {
 }
 
 inline bool SameEveryKind(const EveryKind& a, const EveryKind& b) {
-    return a.text == b.text && a.flag == b.flag && a.tiny == b.tiny && a.small == b.small && a.number == b.number &&
-           a.count == b.count && a.wide == b.wide && a.huge == b.huge && a.ratio == b.ratio &&
-           a.precise == b.precise && a.state == b.state && a.maybe == b.maybe && a.key == b.key &&
-           a.energy == b.energy && a.spread == b.spread && a.player == b.player && a.grid == b.grid &&
-           SameTasks(a.tasks, b.tasks) && SameTask(a.shared.get(), b.shared.get());
+    return a.text == b.text && a.flag == b.flag && a.tiny == b.tiny && a.small == b.small &&
+           a.number == b.number && a.count == b.count && a.wide == b.wide && a.huge == b.huge &&
+           a.ratio == b.ratio && a.precise == b.precise && a.state == b.state && a.maybe == b.maybe &&
+           a.key == b.key && a.energy == b.energy && a.spread == b.spread && a.player == b.player &&
+           a.grid == b.grid && SameTasks(a.tasks, b.tasks) && SameTask(a.shared.get(), b.shared.get());
 }
 
 }  // namespace Samples

@@ -152,9 +152,12 @@ TEST_F(SceneLifecycleTest, TemplatesBuildTheWholeTreeBeforeAnyCreationHook) {
     protected:
         void OnCreated() override { childrenSeen = transform().childCount(); }
     };
-    Platform::ObjectTemplate child{.name = "child"};
+    Platform::ObjectTemplate child;
+    child.name = "child";
     child.components.push_back([](GameObject& o) { o.AddComponent<Recorder>("child"); });
-    Platform::ObjectTemplate root{.name = "root", .localPosition = {1, 2, 0}};
+    Platform::ObjectTemplate root;
+    root.name = "root";
+    root.localPosition = {1, 2, 0};
     root.components.push_back([](GameObject& o) { o.AddComponent<ChildCounter>(); });
     root.children = {child, child};
 

@@ -10,7 +10,8 @@ namespace {
 
 // A path from data stays inside the asset root: relative, with no ".." step.
 bool StaysInsideRoot(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name() ||
+        relative.has_root_directory()) {
         return false;
     }
     return std::ranges::none_of(relative, [](const std::filesystem::path& part) { return part == ".."; });
@@ -36,8 +37,9 @@ std::shared_ptr<const Asset> AssetLoader::LoadReference(const nlohmann::ordered_
     const auto type = reference.is_object() ? reference.find("type") : reference.end();
     const auto path = reference.is_object() ? reference.find("path") : reference.end();
     if (type == reference.end() || path == reference.end() || !type->is_string() || !path->is_string()) {
-        throw AssetLoadError(CurrentFile(), "an asset reference must be null or {\"type\": text, \"path\": text}, not " +
-                                                reference.dump());
+        throw AssetLoadError(
+            CurrentFile(),
+            "an asset reference must be null or {\"type\": text, \"path\": text}, not " + reference.dump());
     }
     const auto& tag = type->get_ref<const std::string&>();
     const AssetTypes::Entry* entry = types_.FindByTag(tag);
@@ -51,13 +53,15 @@ std::shared_ptr<const Asset> AssetLoader::LoadReference(const nlohmann::ordered_
 std::shared_ptr<const Asset> AssetLoader::LoadEntry(const AssetTypes::Entry& entry, std::string_view path) {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     if (!StaysInsideRoot(relative)) {
-        throw AssetLoadError(std::filesystem::path(path), "an asset path must be relative and stay inside the asset root");
+        throw AssetLoadError(std::filesystem::path(path),
+                             "an asset path must be relative and stay inside the asset root");
     }
     const std::string key = relative.generic_string();
     if (auto cached = loaded_.find(key); cached != loaded_.end()) {
         const auto& [tag, asset] = cached->second;
         if (tag != entry.tag) {
-            throw AssetLoadError(relative, "it was loaded before as \"" + tag + "\", not \"" + entry.tag + "\"");
+            throw AssetLoadError(relative,
+                                 "it was loaded before as \"" + tag + "\", not \"" + entry.tag + "\"");
         }
         return asset;
     }

@@ -30,7 +30,7 @@ public:
     // Registers T under `tag`. Throws AssetTypeError when the tag or the class is
     // already registered.
     template <std::derived_from<Asset> T>
-        requires std::default_initializable<T>
+    requires std::default_initializable<T>
     void Register(std::string tag, Reader<T> read);
 
     // True when `tag` names a registered class.
@@ -55,7 +55,7 @@ private:
 };
 
 template <std::derived_from<Asset> T>
-    requires std::default_initializable<T>
+requires std::default_initializable<T>
 void AssetTypes::Register(std::string tag, Reader<T> read) {
     Add(Entry{std::move(tag), std::type_index(typeid(T)),
               [read = std::move(read)](const nlohmann::ordered_json& data, AssetLoader& loader) {

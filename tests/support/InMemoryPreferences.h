@@ -32,7 +32,9 @@ public:
         const auto* number = std::get_if<int>(&found->second);
         return number == nullptr ? 0 : *number;
     }
-    void SetInt(std::string_view key, int value) override { entries_.insert_or_assign(std::string(key), value); }
+    void SetInt(std::string_view key, int value) override {
+        entries_.insert_or_assign(std::string(key), value);
+    }
 
 private:
     std::map<std::string, std::variant<std::string, int>, std::less<>> entries_;

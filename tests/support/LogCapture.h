@@ -14,8 +14,9 @@ class LogCapture {
 public:
     LogCapture()
         : wasEnabled_(Platform::Log::IsEnabled()),
-          previous_(Platform::Log::SetSink(
-              [this](Platform::LogLevel level, std::string_view message) { messages_.emplace_back(level, message); })) {
+          previous_(Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view message) {
+              messages_.emplace_back(level, message);
+          })) {
         Platform::Log::SetEnabled(true);
     }
     ~LogCapture() {

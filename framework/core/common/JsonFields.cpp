@@ -21,7 +21,8 @@ void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std
     }
 }
 
-void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std::vector<std::string>& field) {
+void ReadMember(const nlohmann::ordered_json& object, std::string_view name,
+                std::vector<std::string>& field) {
     const auto* member = detail::FindMember(object, name);
     if (member == nullptr) {
         return;

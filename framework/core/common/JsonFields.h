@@ -29,29 +29,31 @@ void RequireObject(const nlohmann::ordered_json& data, std::string_view typeName
 // `value` as a T. Whole-number fields take only whole JSON numbers inside T's range;
 // floating-point fields take any JSON number that T can hold.
 template <class T>
-    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-T ToNumber(const nlohmann::ordered_json& value, std::string_view name);
+requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)T
+    ToNumber(const nlohmann::ordered_json& value, std::string_view name);
 
 // `value` as a text.
 std::string ToString(const nlohmann::ordered_json& value, std::string_view name);
 
 // Reads the member `name` of `object` into `field` when it is present.
 template <class T>
-    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& field);
+requires std::is_arithmetic_v<T> &&
+    (!std::same_as<T, bool>)void ReadMember(const nlohmann::ordered_json& object, std::string_view name,
+                                            T& field);
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std::string& field);
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std::vector<std::string>& field);
 
 namespace detail {
-[[noreturn]] void ThrowWrongKind(std::string_view name, std::string_view expected, const nlohmann::ordered_json& value);
-[[noreturn]] void ThrowOutOfRange(std::string_view name, const nlohmann::ordered_json& value, std::string_view lowest,
-                                  std::string_view highest);
+[[noreturn]] void ThrowWrongKind(std::string_view name, std::string_view expected,
+                                 const nlohmann::ordered_json& value);
+[[noreturn]] void ThrowOutOfRange(std::string_view name, const nlohmann::ordered_json& value,
+                                  std::string_view lowest, std::string_view highest);
 const nlohmann::ordered_json* FindMember(const nlohmann::ordered_json& object, std::string_view name);
 }  // namespace detail
 
 template <class T>
-    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-T ToNumber(const nlohmann::ordered_json& value, std::string_view name) {
+requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)T
+    ToNumber(const nlohmann::ordered_json& value, std::string_view name) {
     using Limits = std::numeric_limits<T>;
     if constexpr (std::is_integral_v<T>) {
         if (value.is_number_unsigned()) {
@@ -74,15 +76,17 @@ T ToNumber(const nlohmann::ordered_json& value, std::string_view name) {
         }
         const auto number = value.get<double>();
         if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(Limits::max())) {
-            detail::ThrowOutOfRange(name, value, std::to_string(Limits::lowest()), std::to_string(Limits::max()));
+            detail::ThrowOutOfRange(name, value, std::to_string(Limits::lowest()),
+                                    std::to_string(Limits::max()));
         }
         return static_cast<T>(number);
     }
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& field) {
+requires std::is_arithmetic_v<T> &&
+    (!std::same_as<T, bool>)void ReadMember(const nlohmann::ordered_json& object, std::string_view name,
+                                            T& field) {
     if (const auto* member = detail::FindMember(object, name)) {
         field = ToNumber<T>(*member, name);
     }

@@ -7,7 +7,9 @@
 
 namespace Modules::Common {
 
-float Range::GetRandom() const { return Platform::Random::Range(min, max); }
+float Range::GetRandom() const {
+    return Platform::Random::Range(min, max);
+}
 
 void to_json(nlohmann::ordered_json& json, const Range& range) {
     json = nlohmann::ordered_json{{"min", range.min}, {"max", range.max}};

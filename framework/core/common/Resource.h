@@ -11,8 +11,7 @@ namespace Modules::Common {
 // An amount with its cap (capped resources use Resource<float>, counted progress
 // Resource<int>). Nothing keeps `value` within `max`: the owner does.
 template <class T>
-    requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
-struct Resource {
+requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)struct Resource {
     T value{};  // The current amount.
     T max{};    // The cap.
 

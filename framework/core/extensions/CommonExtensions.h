@@ -30,8 +30,7 @@ public:
     // Every element of each sequence in argument order, evaluated lazily (see
     // ConcatSequence). Lvalue sequences are referred to, rvalue ones kept in the result.
     template <std::ranges::viewable_range... Rs>
-        requires(sizeof...(Rs) > 0)
-    static auto Concat(Rs&&... sources) {
+    requires(sizeof...(Rs) > 0) static auto Concat(Rs&&... sources) {
         return ConcatSequence<std::views::all_t<Rs>...>(std::views::all(std::forward<Rs>(sources))...);
     }
 
@@ -39,8 +38,8 @@ public:
     // element. The first of equal values wins; a not-a-number value loses to any
     // number. Nothing for an empty sequence.
     template <std::ranges::input_range R, class Selector>
-        requires std::convertible_to<std::invoke_result_t<Selector&, std::ranges::range_reference_t<R>>, float>
-    static std::optional<std::ranges::range_value_t<R>> MaxBy(R&& source, Selector predicate) {
+    requires std::convertible_to < std::invoke_result_t<Selector&, std::ranges::range_reference_t<R>>,
+    float > static std::optional<std::ranges::range_value_t<R>> MaxBy(R&& source, Selector predicate) {
         std::optional<std::ranges::range_value_t<R>> best;
         float bestValue = 0.0f;
         for (auto&& element : source) {

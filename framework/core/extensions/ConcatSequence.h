@@ -13,8 +13,11 @@ namespace Modules::Common::Extensions {
 // Every element of the first sequence, then of the second, and so on. Lazy: each walk
 // starts the given sequences afresh, so it sees them as they are when it reaches them.
 template <std::ranges::view... Vs>
-    requires(sizeof...(Vs) > 0 && (std::ranges::forward_range<const Vs> && ...))
 class ConcatSequence {
+    static_assert(sizeof...(Vs) > 0, "Concat needs at least one sequence");
+    static_assert((std::ranges::forward_range<const Vs> && ...),
+                  "Concat walks sequences that can be walked again");
+
     static constexpr std::size_t Count = sizeof...(Vs);
 
 public:

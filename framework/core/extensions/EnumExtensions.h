@@ -18,7 +18,8 @@ public:
     EnumExtensions() = delete;
 
     template <Platform::DescribedEnum T>
-    using Members = std::array<T, std::tuple_size_v<std::remove_cvref_t<decltype(Platform::EnumInfo<T>::members)>>>;
+    using Members =
+        std::array<T, std::tuple_size_v<std::remove_cvref_t<decltype(Platform::EnumInfo<T>::members)>>>;
 
     // Every declared value of T, in ascending order of the values taken as unsigned
     // numbers (so a member of -1 comes last). `source` only names the enumeration.
@@ -45,7 +46,8 @@ private:
 template <Platform::DescribedEnum T>
 constexpr EnumExtensions::Members<T> EnumExtensions::All(T /*source*/) {
     Members<T> values{};
-    std::ranges::transform(Platform::EnumMembers<T>(), values.begin(), [](const auto& member) { return member.value; });
+    std::ranges::transform(Platform::EnumMembers<T>(), values.begin(),
+                           [](const auto& member) { return member.value; });
     std::ranges::sort(values, {}, [](T value) { return Unsigned(value); });
     return values;
 }

@@ -30,7 +30,7 @@ public:
     // Lazy: the order is drawn when the result is walked, from the source as it is then,
     // and each walk draws a new order. An lvalue source is referred to, not copied.
     template <std::ranges::viewable_range R>
-        requires std::ranges::input_range<R>
+    requires std::ranges::input_range<R>
     static auto Shuffle(R&& source) {
         return ShuffledSequence<std::views::all_t<R>>(std::views::all(std::forward<R>(source)),
                                                       std::make_shared<std::mt19937>(NewSeed()));
@@ -39,7 +39,7 @@ public:
     // An element of `source` at an index drawn uniformly, by a generator made for this
     // call. The list is not changed. Throws EmptyListError for an empty list.
     template <std::ranges::random_access_range R>
-        requires std::ranges::sized_range<R> && std::ranges::borrowed_range<R>
+    requires std::ranges::sized_range<R> && std::ranges::borrowed_range<R>
     static decltype(auto) GetRandom(R&& source) {
         const auto count = std::ranges::size(source);
         if (count == 0) {
@@ -47,8 +47,8 @@ public:
         }
         std::mt19937 generator(NewSeed());
         std::uniform_int_distribution<std::size_t> indexDistribution(0, static_cast<std::size_t>(count) - 1);
-        return *(std::ranges::begin(source) + static_cast<std::ranges::range_difference_t<R>>(
-                                                  indexDistribution(generator)));
+        return *(std::ranges::begin(source) +
+                 static_cast<std::ranges::range_difference_t<R>>(indexDistribution(generator)));
     }
 
     // Appends `value` unless the list already holds an equal element.
@@ -71,9 +71,9 @@ public:
     // subclass); empty entries are skipped. True when found; otherwise null and false.
     // The elements are pointers or smart pointers to a polymorphic base.
     template <class T, std::ranges::input_range R>
-        requires requires(std::ranges::range_reference_t<R> element) {
-            dynamic_cast<T*>(std::to_address(element));
-        }
+    requires requires(std::ranges::range_reference_t<R> element) {
+        dynamic_cast<T*>(std::to_address(element));
+    }
     static bool TryFindOfType(R&& source, T*& destination) {
         for (auto&& element : source) {
             if (T* match = dynamic_cast<T*>(std::to_address(element))) {
@@ -88,8 +88,8 @@ public:
     // `destination` = the first element for which `predicate` is true; no later element
     // is tested. True when found; otherwise the default of T and false.
     template <std::ranges::input_range R, class Predicate, class T>
-        requires std::predicate<Predicate&, std::ranges::range_reference_t<R>> &&
-                 std::assignable_from<T&, std::ranges::range_reference_t<R>> && std::default_initializable<T>
+    requires std::predicate<Predicate&, std::ranges::range_reference_t<R>> &&
+        std::assignable_from<T&, std::ranges::range_reference_t<R>> && std::default_initializable<T>
     static bool TryFind(R&& source, Predicate predicate, T& destination) {
         for (auto&& element : source) {
             if (std::invoke(predicate, element)) {
@@ -103,8 +103,8 @@ public:
 
     // True when some element of `source` equals `element`.
     template <std::ranges::input_range R, class U>
-        requires std::equality_comparable_with<std::ranges::range_reference_t<R>, const U&>
-    static bool Contains(R&& source, const U& element) {
+    requires std::equality_comparable_with < std::ranges::range_reference_t<R>,
+    const U& > static bool Contains(R&& source, const U& element) {
         for (auto&& candidate : source) {
             if (candidate == element) {
                 return true;

@@ -24,7 +24,7 @@ public:
 
     // Stores the integer value of `value`.
     template <class T>
-        requires std::is_enum_v<T> && std::same_as<std::underlying_type_t<T>, std::int32_t>
+    requires std::is_enum_v<T> && std::same_as<std::underlying_type_t<T>, std::int32_t>
     static void SetEnum(Platform::Preferences& preferences, std::string_view key, T value) {
         preferences.SetInt(key, static_cast<std::int32_t>(value));
     }
@@ -33,7 +33,7 @@ public:
     // stored integer that no member of T has (data from an older or broken build) is
     // reported in the log and reads as the zero value of T.
     template <Platform::DescribedEnum T>
-        requires std::same_as<std::underlying_type_t<T>, std::int32_t>
+    requires std::same_as<std::underlying_type_t<T>, std::int32_t>
     static T GetEnum(const Platform::Preferences& preferences, std::string_view key) {
         const std::int32_t stored = preferences.GetInt(key);
         if (const auto member = Platform::EnumFromUnderlying<T>(stored)) {

@@ -4,7 +4,9 @@
 
 namespace Modules::Common::Extensions {
 
-bool RandomExtensions::Bool() { return Platform::Random::Range(RANDOM_FLOOR, RANDOM_CEIL + 1) == 1; }
+bool RandomExtensions::Bool() {
+    return Platform::Random::Range(RANDOM_FLOOR, RANDOM_CEIL + 1) == 1;
+}
 
 // Each component is its own statement, so the draws happen in the order x, y, z, w.
 Platform::Vec2 RandomExtensions::Vector2(float min, float max) {

@@ -19,7 +19,7 @@ namespace Modules::CommonModule::Extensions {
 // sequence's own generator and orders the elements by key in a stable sort. Two walks
 // of one sequence can therefore give two different orders.
 template <std::ranges::view V>
-    requires std::ranges::input_range<V>
+requires std::ranges::input_range<V>
 class ShuffledSequence {
 public:
     using value_type = std::ranges::range_value_t<V>;
@@ -74,7 +74,8 @@ public:
 private:
     std::shared_ptr<const std::vector<value_type>> Draw() {
         std::vector<value_type> elements(std::ranges::begin(source_), std::ranges::end(source_));
-        std::uniform_int_distribution<std::int32_t> keyDistribution(0, std::numeric_limits<std::int32_t>::max());
+        std::uniform_int_distribution<std::int32_t> keyDistribution(0,
+                                                                    std::numeric_limits<std::int32_t>::max());
         std::vector<std::int32_t> keys(elements.size());
         for (auto& key : keys) {
             key = keyDistribution(*generator_);

@@ -28,7 +28,9 @@ constexpr TimeConvert operator&(TimeConvert left, TimeConvert right) {
 }
 
 // True when every bit of `flag` is set in `flags`.
-constexpr bool HasUnit(TimeConvert flags, TimeConvert flag) { return (flags & flag) == flag; }
+constexpr bool HasUnit(TimeConvert flags, TimeConvert flag) {
+    return (flags & flag) == flag;
+}
 
 }  // namespace Modules::CommonModule::Extensions
 

@@ -40,8 +40,9 @@ void AppendPadded(std::string& text, std::int32_t value) {
 
 }  // namespace
 
-std::string TimeExtensions::ToTimeFormat(TimeSpan timeSpan, TimeConvert convertType, bool useLetters, char separator,
-                                         TimeConvert allowZero, std::int32_t depth, TimeConvert totalValues) {
+std::string TimeExtensions::ToTimeFormat(TimeSpan timeSpan, TimeConvert convertType, bool useLetters,
+                                         char separator, TimeConvert allowZero, std::int32_t depth,
+                                         TimeConvert totalValues) {
     const std::array units{
         Unit{TimeConvert::Days, TicksPerDay, 0, DAYS_LETTER},
         Unit{TimeConvert::Hours, TicksPerHour, 24, HOURS_LETTER},

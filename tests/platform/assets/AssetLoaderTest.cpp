@@ -48,15 +48,17 @@ AssetTypes TestTypes() {
     AssetTypes types;
     types.Register<NumberConfig>("NumberConfig", ReadNumberConfig);
     types.Register<LabelledNumberConfig>(
-        "LabelledNumberConfig", [](const ordered_json& data, LabelledNumberConfig& config, AssetLoader& loader) {
+        "LabelledNumberConfig",
+        [](const ordered_json& data, LabelledNumberConfig& config, AssetLoader& loader) {
             ReadNumberConfig(data, config, loader);
             config.label = data.value("label", "");
         });
-    types.Register<AssetList>("AssetList", [](const ordered_json& data, AssetList& list, AssetLoader& loader) {
-        for (const auto& reference : data.at("entries")) {
-            list.entries.push_back(loader.LoadReference(reference));
-        }
-    });
+    types.Register<AssetList>("AssetList",
+                              [](const ordered_json& data, AssetList& list, AssetLoader& loader) {
+                                  for (const auto& reference : data.at("entries")) {
+                                      list.entries.push_back(loader.LoadReference(reference));
+                                  }
+                              });
     return types;
 }
 
@@ -98,7 +100,8 @@ struct BrokenFileCase {
     const char* reasonPart;
 };
 
-class AssetLoaderBrokenFileTest : public AssetLoaderTest, public ::testing::WithParamInterface<BrokenFileCase> {};
+class AssetLoaderBrokenFileTest : public AssetLoaderTest,
+                                  public ::testing::WithParamInterface<BrokenFileCase> {};
 
 TEST_P(AssetLoaderBrokenFileTest, FailsWithAnErrorThatNamesTheFile) {
     const BrokenFileCase& brokenCase = GetParam();
@@ -121,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenFileCase{"Missing", "a missing file", nullptr, "no such file"},
                       BrokenFileCase{"CutOff", "a cut-off document", R"({"number": 4)", "not valid JSON"},
                       BrokenFileCase{"Empty", "an empty file", "", "not valid JSON"},
-                      BrokenFileCase{"NotAnObject", "a document that is not an object", "[1, 2]", "expected a JSON object"},
-                      BrokenFileCase{"WrongMemberKind", "a member of the wrong kind", R"({"number": "four"})", "NumberConfig"}),
+                      BrokenFileCase{"NotAnObject", "a document that is not an object", "[1, 2]",
+                                     "expected a JSON object"},
+                      BrokenFileCase{"WrongMemberKind", "a member of the wrong kind", R"({"number": "four"})",
+                                     "NumberConfig"}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AssetLoaderTest, RefusesPathsThatLeaveTheAssetRoot) {
@@ -176,7 +181,8 @@ TEST_F(AssetLoaderTest, AReferenceWithAnUnknownTypeNamesTheListFileAndTheType) {
 }
 
 TEST_F(AssetLoaderTest, AReferenceOfAnotherShapeNamesTheListFile) {
-    for (const char* entry : {R"({"type": "NumberConfig"})", R"({"type": 3, "path": "x.json"})", "12", R"("x")"}) {
+    for (const char* entry :
+         {R"({"type": "NumberConfig"})", R"({"type": 3, "path": "x.json"})", "12", R"("x")"}) {
         root.Write("list.json", std::string(R"({"entries": [)") + entry + "]}");
         AssetLoader freshLoader(root.Path(), TestTypes());
         try {

@@ -37,6 +37,8 @@ template <class E>
 struct EnumPriorities;
 
 template <class E>
-concept HasEnumPriorities = std::is_enum_v<E> && requires { EnumPriorities<E>::members; };
+concept HasEnumPriorities = std::is_enum_v<E> && requires {
+    EnumPriorities<E>::members;
+};
 
 }  // namespace Modules::Common

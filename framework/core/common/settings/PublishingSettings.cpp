@@ -12,7 +12,8 @@ void from_json(const nlohmann::ordered_json& data, PublishingSettings& settings)
     Json::ReadMember(data, "companyName", settings.companyName);
     if (data.contains("password")) {
         Platform::Log::Warning(
-            "PublishingSettings: the \"password\" member of the data file is ignored; remove it from the file");
+            "PublishingSettings: the \"password\" member of the data file is ignored; remove it from the "
+            "file");
     }
 }
 

@@ -28,4 +28,5 @@ void from_json(const nlohmann::ordered_json& data, PublishingSettings& settings)
 }  // namespace Modules::Common
 
 template <>
-struct Modules::Common::PasswordFieldAttribute<&Modules::Common::PublishingSettings::password> : std::true_type {};
+struct Modules::Common::PasswordFieldAttribute<&Modules::Common::PublishingSettings::password>
+    : std::true_type {};

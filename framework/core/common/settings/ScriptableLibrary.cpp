@@ -6,14 +6,16 @@
 
 namespace Modules::Common {
 
-void ReadAsset(const nlohmann::ordered_json& data, ScriptableLibrary& library, Platform::AssetLoader& loader) {
+void ReadAsset(const nlohmann::ordered_json& data, ScriptableLibrary& library,
+               Platform::AssetLoader& loader) {
     Json::RequireObject(data, "a ScriptableLibrary");
     const auto variants = data.find("variants");
     if (variants == data.end()) {
         return;
     }
     if (!variants->is_array()) {
-        throw Json::ReadError("member \"variants\" must be a list of asset references, not " + variants->dump());
+        throw Json::ReadError("member \"variants\" must be a list of asset references, not " +
+                              variants->dump());
     }
     std::vector<std::shared_ptr<const Platform::Asset>> assets;
     assets.reserve(variants->size());

@@ -14,7 +14,8 @@ namespace {
 // Settings that refer to no other asset read their fields through from_json alone.
 template <class T>
 Platform::AssetTypes::Reader<T> ReadWithFromJson() {
-    return [](const nlohmann::ordered_json& data, T& asset, Platform::AssetLoader&) { from_json(data, asset); };
+    return
+        [](const nlohmann::ordered_json& data, T& asset, Platform::AssetLoader&) { from_json(data, asset); };
 }
 
 }  // namespace

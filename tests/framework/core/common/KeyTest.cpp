@@ -28,7 +28,8 @@ TEST(KeyTest, KeysAreEqualExactlyWhenGroupAndIndexAreEqual) {
         {Key(2, 1), Key(3, 1), false}, {Key(), Key(0, 0), true},      {Key(-1, 5), Key(-1, 5), true},
     };
     for (const auto& [left, right, equal] : cases) {
-        EXPECT_EQ(left == right, equal) << left.id << "," << left.value << " vs " << right.id << "," << right.value;
+        EXPECT_EQ(left == right, equal)
+            << left.id << "," << left.value << " vs " << right.id << "," << right.value;
         EXPECT_EQ(left != right, !equal);
     }
 }
@@ -39,7 +40,8 @@ TEST(KeyTest, AKeyCannotBeComparedWithAnUnrelatedType) {
 }
 
 TEST(KeyTest, EqualKeysHashAlikeAndFindEachOtherInAMap) {
-    std::unordered_map<Key, std::string> names{{Key(0, 0), "coin"}, {Key(0, 1), "experience"}, {Key(1, 0), "energy"}};
+    std::unordered_map<Key, std::string> names{
+        {Key(0, 0), "coin"}, {Key(0, 1), "experience"}, {Key(1, 0), "energy"}};
 
     EXPECT_EQ(std::hash<Key>{}(Key(1, 0)), std::hash<Key>{}(Key(1, 0)));
     EXPECT_EQ(names.at(Key(0, 1)), "experience");

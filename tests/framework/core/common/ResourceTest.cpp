@@ -64,7 +64,8 @@ TEST(ResourceJsonTest, WritesTheAmountThenTheCapAndReadsThemBack) {
 }
 
 TEST(ResourceJsonTest, AFloatResourceTakesWholeNumbersAndAMissingMemberKeepsItsValue) {
-    EXPECT_EQ(ordered_json::parse(R"({"value": 3, "max": 8})").get<Resource<float>>(), Resource<float>(3.0f, 8.0f));
+    EXPECT_EQ(ordered_json::parse(R"({"value": 3, "max": 8})").get<Resource<float>>(),
+              Resource<float>(3.0f, 8.0f));
 
     Resource<float> resource(1.0f, 9.0f);
     ordered_json::parse(R"({"value": 4})").get_to(resource);

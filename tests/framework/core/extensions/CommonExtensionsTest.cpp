@@ -23,13 +23,13 @@ TEST(IncludesLayerTest, TestsTheMaskBitOfTheLayerModulo32) {
         bool included;
     };
     const Case cases[] = {
-        {0b0001u, 0, true},        {0b0100u, 2, true},        {0b0100u, 1, false},  {0u, 5, false},
-        {0x8000'0000u, 31, true},  {0x7fff'ffffu, 31, false}, {0xffff'ffffu, 31, true},
-        {0b0001u, 32, true},       {0b0010u, 33, true},       {0x8000'0000u, -1, true},
-        {0x8000'0000u, 0, false},
+        {0b0001u, 0, true},       {0b0100u, 2, true},        {0b0100u, 1, false},      {0u, 5, false},
+        {0x8000'0000u, 31, true}, {0x7fff'ffffu, 31, false}, {0xffff'ffffu, 31, true}, {0b0001u, 32, true},
+        {0b0010u, 33, true},      {0x8000'0000u, -1, true},  {0x8000'0000u, 0, false},
     };
     for (const auto& [mask, layer, included] : cases) {
-        EXPECT_EQ(CommonExtensions::IncludesLayer(mask, layer), included) << std::hex << mask << " layer " << layer;
+        EXPECT_EQ(CommonExtensions::IncludesLayer(mask, layer), included)
+            << std::hex << mask << " layer " << layer;
     }
 }
 
@@ -88,7 +88,9 @@ TEST(MaxByTest, NotANumberLosesToAnyNumber) {
     EXPECT_EQ(BestOf({{"a", nan}, {"b", nan}})->name, "a");
 }
 
-TEST(MaxByTest, AnEmptySequenceGivesNothing) { EXPECT_EQ(BestOf({}), std::nullopt); }
+TEST(MaxByTest, AnEmptySequenceGivesNothing) {
+    EXPECT_EQ(BestOf({}), std::nullopt);
+}
 
 TEST(MaxByTest, CallsTheSelectorOncePerElement) {
     const std::vector<int> values{4, 1, 9, 2};

@@ -24,8 +24,10 @@ template <>
 struct Platform::EnumInfo<Fixtures::Channel> {
     using Channel = Fixtures::Channel;
     static constexpr std::array members{
-        EnumMember<Channel>{Channel::Music, "Music"},     EnumMember<Channel>{Channel::Everything, "Everything"},
-        EnumMember<Channel>{Channel::Nothing, "Nothing"}, EnumMember<Channel>{Channel::Effects, "Effects"},
+        EnumMember<Channel>{Channel::Music, "Music"},
+        EnumMember<Channel>{Channel::Everything, "Everything"},
+        EnumMember<Channel>{Channel::Nothing, "Nothing"},
+        EnumMember<Channel>{Channel::Effects, "Effects"},
         EnumMember<Channel>{Channel::Voice, "Voice"},
     };
 };
@@ -34,7 +36,7 @@ template <>
 struct Platform::EnumInfo<Fixtures::Alert> {
     using Alert = Fixtures::Alert;
     static constexpr std::array members{
-        EnumMember<Alert>{Alert::None, "None"},   EnumMember<Alert>{Alert::Hint, "Hint"},
+        EnumMember<Alert>{Alert::None, "None"},       EnumMember<Alert>{Alert::Hint, "Hint"},
         EnumMember<Alert>{Alert::Warning, "Warning"}, EnumMember<Alert>{Alert::Error, "Error"},
         EnumMember<Alert>{Alert::Fatal, "Fatal"},
     };
@@ -54,7 +56,8 @@ struct Modules::Common::EnumPriorities<Fixtures::Alert> {
 template <>
 struct Platform::EnumInfo<Fixtures::Level> {
     using Level = Fixtures::Level;
-    static constexpr std::array members{EnumMember<Level>{Level::Low, "Low"}, EnumMember<Level>{Level::High, "High"}};
+    static constexpr std::array members{EnumMember<Level>{Level::Low, "Low"},
+                                        EnumMember<Level>{Level::High, "High"}};
 };
 
 namespace {
@@ -71,8 +74,9 @@ constexpr Alert operator|(Alert left, Alert right) {
 }
 
 TEST(EnumAllTest, GivesEveryDeclaredValueInUnsignedOrder) {
-    EXPECT_THAT(EnumExtensions::All(Channel::Voice),
-                ElementsAre(Channel::Nothing, Channel::Effects, Channel::Music, Channel::Voice, Channel::Everything));
+    EXPECT_THAT(
+        EnumExtensions::All(Channel::Voice),
+        ElementsAre(Channel::Nothing, Channel::Effects, Channel::Music, Channel::Voice, Channel::Everything));
     static_assert(EnumExtensions::All<Level>() == std::array{Level::Low, Level::High});
 }
 
@@ -90,8 +94,7 @@ TEST(HighestPriorityTest, GivesTheContainedMemberWithTheHighestPriority) {
         {Alert::None, Alert::None},  // Only the zero member is contained.
     };
     for (const auto& [flags, expected] : cases) {
-        EXPECT_EQ(EnumExtensions::GetElementWithHighestPriority(flags), expected)
-            << static_cast<int>(flags);
+        EXPECT_EQ(EnumExtensions::GetElementWithHighestPriority(flags), expected) << static_cast<int>(flags);
     }
 }
 

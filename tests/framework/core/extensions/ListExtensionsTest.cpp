@@ -164,7 +164,8 @@ TEST(TryFindTest, GivesFalseAndTheDefaultWhenNothingMatches) {
     const std::vector<Key> keys{Key(0, 1)};
     Key found(5, 5);
 
-    EXPECT_FALSE(ListExtensions::TryFind(keys, [](const Key& key) { return key.id == 9; }, found));
+    EXPECT_FALSE(ListExtensions::TryFind(
+        keys, [](const Key& key) { return key.id == 9; }, found));
     EXPECT_EQ(found, Key());
 }
 

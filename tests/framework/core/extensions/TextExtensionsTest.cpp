@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Kebab, ToCaseTest,
                                            CaseConversion{"aBC", CaseType::Kebab, "a-bc"},
                                            CaseConversion{"myXMLReader", CaseType::Kebab, "my-xmlreader"},
                                            CaseConversion{"aBcD", CaseType::Kebab, "a-bc-d"},
-                                           CaseConversion{"hello_World here", CaseType::Kebab, "hello_world here"},
+                                           CaseConversion{"hello_World here", CaseType::Kebab,
+                                                          "hello_world here"},
                                            CaseConversion{"", CaseType::Kebab, ""}));
 
 INSTANTIATE_TEST_SUITE_P(Snake, ToCaseTest,
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(None, ToCaseTest,
                                            CaseConversion{"", CaseType::None, ""}));
 
 TEST(TextExtensionsTest, LeavesBytesOutsideAsciiAsTheyAre) {
-    EXPECT_EQ(TextExtensions::ToCase("caf\xc3\xa9 \xc3\xa9t\xc3\xa9", CaseType::Pascal), "Caf\xc3\xa9 \xc3\xa9t\xc3\xa9");
+    EXPECT_EQ(TextExtensions::ToCase("caf\xc3\xa9 \xc3\xa9t\xc3\xa9", CaseType::Pascal),
+              "Caf\xc3\xa9 \xc3\xa9t\xc3\xa9");
     EXPECT_EQ(TextExtensions::ToCase("\xc3\x89tude", CaseType::Snake), "\xc3\x89tude");
 }
 

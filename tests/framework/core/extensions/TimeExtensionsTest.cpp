@@ -37,8 +37,8 @@ class ToTimeFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ToTimeFormatTest, WritesTheUnitsAsAsked) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(TimeExtensions::ToTimeFormat(c.span, c.convertType, c.useLetters, c.separator, c.allowZero, c.depth,
-                                           c.totalValues),
+    EXPECT_EQ(TimeExtensions::ToTimeFormat(c.span, c.convertType, c.useLetters, c.separator, c.allowZero,
+                                           c.depth, c.totalValues),
               c.expected);
 }
 
@@ -52,16 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"LettersWithoutZeros", Span(0, 1, 2, 3, 4), All, true, ':', None, Unlimited, None,
                    "01h:02m:03s:04ms"},
         FormatCase{"LettersDepthTwo", Span(0, 1, 2, 3, 4), All, true, ':', None, 2, None, "01h:02m"},
-        FormatCase{"ZerosAfterALargerUnit", Span(0, 0, 5, 0, 0), All, false, ':', None, Unlimited, None, "05:00:00"},
+        FormatCase{"ZerosAfterALargerUnit", Span(0, 0, 5, 0, 0), All, false, ':', None, Unlimited, None,
+                   "05:00:00"},
         FormatCase{"MinutesAndSecondsOnly", Span(0, 0, 5, 0, 0), TimeConvert::Minutes | TimeConvert::Seconds,
                    false, ':', None, Unlimited, None, "05:00"},
-        FormatCase{"UnwrittenDaysCountAgainstDepth", Span(1, 2, 3, 4, 5), TimeConvert::Hours | TimeConvert::Minutes,
-                   false, ':', None, 2, None, "02"},
-        FormatCase{"TotalHours", Span(1, 2, 0, 0, 0), TimeConvert::Hours | TimeConvert::Minutes, false, ':', None,
-                   Unlimited, TimeConvert::Hours, "26:00"},
-        FormatCase{"SpaceSeparator", Span(0, 0, 0, 7, 250), All, true, ' ', None, Unlimited, None, "07s 250ms"},
+        FormatCase{"UnwrittenDaysCountAgainstDepth", Span(1, 2, 3, 4, 5),
+                   TimeConvert::Hours | TimeConvert::Minutes, false, ':', None, 2, None, "02"},
+        FormatCase{"TotalHours", Span(1, 2, 0, 0, 0), TimeConvert::Hours | TimeConvert::Minutes, false, ':',
+                   None, Unlimited, TimeConvert::Hours, "26:00"},
+        FormatCase{"SpaceSeparator", Span(0, 0, 0, 7, 250), All, true, ' ', None, Unlimited, None,
+                   "07s 250ms"},
         FormatCase{"ZeroSpanWithoutZeros", TimeSpan::zero(), All, false, ':', None, Unlimited, None, ""},
-        FormatCase{"ZeroSpanDefaults", TimeSpan::zero(), All, false, ':', All, Unlimited, None, "00:00:00:00:00"}),
+        FormatCase{"ZeroSpanDefaults", TimeSpan::zero(), All, false, ':', All, Unlimited, None,
+                   "00:00:00:00:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,15 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"NegativeDepth", Span(1, 2, 3, 4, 5), All, false, ':', All, -3, None, ""},
         FormatCase{"ThreeDigitDays", Span(123, 4, 0, 0, 0), TimeConvert::Days | TimeConvert::Hours, true, ' ',
                    None, Unlimited, None, "123d 04h"},
-        FormatCase{"NegativeSpanHasNegativeParts", -Span(0, 1, 2, 0, 0), TimeConvert::Hours | TimeConvert::Minutes,
-                   false, ':', All, Unlimited, None, "-01:-02"},
-        FormatCase{"NegativeSpanWithoutZerosShowsNothing", -Span(0, 1, 2, 0, 0), All, false, ':', None, Unlimited,
-                   None, ""},
-        FormatCase{"TotalMinutes", Span(0, 2, 5, 30, 0), TimeConvert::Minutes | TimeConvert::Seconds, false, ':',
-                   None, Unlimited, TimeConvert::Minutes, "125:30"},
-        FormatCase{"TotalMillisecondsBeyond32BitsIsHeldAtTheLargest", TimeSpan(std::numeric_limits<std::int64_t>::max()),
-                   TimeConvert::Milliseconds, false, ':', All, Unlimited, TimeConvert::Milliseconds, "2147483647"},
-        FormatCase{"SubMillisecondTicksAreDropped", TimeSpan(9'999), All, false, ':', None, Unlimited, None, ""}),
+        FormatCase{"NegativeSpanHasNegativeParts", -Span(0, 1, 2, 0, 0),
+                   TimeConvert::Hours | TimeConvert::Minutes, false, ':', All, Unlimited, None, "-01:-02"},
+        FormatCase{"NegativeSpanWithoutZerosShowsNothing", -Span(0, 1, 2, 0, 0), All, false, ':', None,
+                   Unlimited, None, ""},
+        FormatCase{"TotalMinutes", Span(0, 2, 5, 30, 0), TimeConvert::Minutes | TimeConvert::Seconds, false,
+                   ':', None, Unlimited, TimeConvert::Minutes, "125:30"},
+        FormatCase{"TotalMillisecondsBeyond32BitsIsHeldAtTheLargest",
+                   TimeSpan(std::numeric_limits<std::int64_t>::max()), TimeConvert::Milliseconds, false, ':',
+                   All, Unlimited, TimeConvert::Milliseconds, "2147483647"},
+        FormatCase{"SubMillisecondTicksAreDropped", TimeSpan(9'999), All, false, ':', None, Unlimited, None,
+                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimeExtensionsTest, TheDefaultsWriteEveryUnitWithColons) {

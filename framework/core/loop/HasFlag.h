@@ -24,7 +24,7 @@ public:
 //
 // The flag must be of the same enumeration as the value (checked at compile time).
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 class HasFlag {
 public:
     explicit HasFlag(E source) : source_(source) {}

@@ -23,7 +23,9 @@ void LoopExtensions::Stop(IUpdatable& updatable) {
     }
 }
 
-void LoopExtensions::SetLoopManager(LoopManager* loopManager) { current = loopManager; }
+void LoopExtensions::SetLoopManager(LoopManager* loopManager) {
+    current = loopManager;
+}
 
 void LoopExtensions::Forget(const LoopManager& loopManager) {
     if (current == &loopManager) {
@@ -31,6 +33,8 @@ void LoopExtensions::Forget(const LoopManager& loopManager) {
     }
 }
 
-bool LoopExtensions::HasLoopManager() { return current != nullptr; }
+bool LoopExtensions::HasLoopManager() {
+    return current != nullptr;
+}
 
 }  // namespace Modules::Loop

@@ -12,13 +12,19 @@ std::uint64_t resetCount = 0;
 
 // Each entry reads the delta time anew: during a fixed step the engine reports
 // the fixed step's length.
-float CurrentDeltaTime() { return Platform::Time::DeltaTime(); }
+float CurrentDeltaTime() {
+    return Platform::Time::DeltaTime();
+}
 
 }  // namespace
 
-std::int32_t LoopManager::FramesCount() { return framesCount; }
+std::int32_t LoopManager::FramesCount() {
+    return framesCount;
+}
 
-std::uint64_t LoopManager::ResetCount() { return resetCount; }
+std::uint64_t LoopManager::ResetCount() {
+    return resetCount;
+}
 
 void LoopManager::Add(IUpdatable& updatable) {
     HasFlag(updatable.updateType())
@@ -34,7 +40,9 @@ void LoopManager::Remove(IUpdatable& updatable) {
         .Set(UpdateType::AfterFrame, true, [&] { lateUpdatables_.RemoveFirst(updatable); });
 }
 
-void LoopManager::Add(IExecutable& executable) { executables_.push_back(&executable); }
+void LoopManager::Add(IExecutable& executable) {
+    executables_.push_back(&executable);
+}
 
 void LoopManager::Execute() {
     // By index, with the size read again after each call: an entry may add others.
@@ -43,11 +51,17 @@ void LoopManager::Execute() {
     }
 }
 
-void LoopManager::OnCreated() { LoopExtensions::SetLoopManager(this); }
+void LoopManager::OnCreated() {
+    LoopExtensions::SetLoopManager(this);
+}
 
-void LoopManager::OnFixedUpdate() { fixedUpdatables_.Run(CurrentDeltaTime); }
+void LoopManager::OnFixedUpdate() {
+    fixedUpdatables_.Run(CurrentDeltaTime);
+}
 
-void LoopManager::OnUpdate() { updatables_.Run(CurrentDeltaTime); }
+void LoopManager::OnUpdate() {
+    updatables_.Run(CurrentDeltaTime);
+}
 
 void LoopManager::OnAfterFrame() {
     lateUpdatables_.Run(CurrentDeltaTime);

@@ -26,7 +26,9 @@ Timer::Timer(TimeSpan span, bool isBackward, TickHandler tickCallback, EndHandle
     endCallback_.Add(std::move(endCallback));
 }
 
-bool Timer::TargetReached() const { return isBackward_ ? currentSpan_ <= targetSpan_ : currentSpan_ >= targetSpan_; }
+bool Timer::TargetReached() const {
+    return isBackward_ ? currentSpan_ <= targetSpan_ : currentSpan_ >= targetSpan_;
+}
 
 void Timer::Update(float deltaTime) {
     if (!TargetReached()) {

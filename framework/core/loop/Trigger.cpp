@@ -14,6 +14,8 @@ void Trigger<void>::Invoke(std::int32_t frames) {
     frameCount_ = static_cast<std::int32_t>(std::clamp(last, lowest, highest));
 }
 
-Trigger<void>::operator bool() const { return frameCount_ >= Platform::Time::FrameCount(); }
+Trigger<void>::operator bool() const {
+    return frameCount_ >= Platform::Time::FrameCount();
+}
 
 }  // namespace Modules::Loop

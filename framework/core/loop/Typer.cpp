@@ -6,7 +6,8 @@
 
 namespace Modules::Loop {
 
-Typer::Typer(std::string text, float interval, Callback callback, int loops, std::string_view substringKeyword)
+Typer::Typer(std::string text, float interval, Callback callback, int loops,
+             std::string_view substringKeyword)
     : interval_(interval), text_(std::move(text)), loops_(loops), callback_(std::move(callback)) {
     if (const auto found = text_.find(substringKeyword); found != std::string::npos) {
         startIndex_ = found + substringKeyword.size();

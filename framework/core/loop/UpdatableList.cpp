@@ -4,7 +4,9 @@
 
 namespace Modules::Loop {
 
-void UpdatableList::Append(IUpdatable& updatable) { entries_.push_back(&updatable); }
+void UpdatableList::Append(IUpdatable& updatable) {
+    entries_.push_back(&updatable);
+}
 
 bool UpdatableList::RemoveFirst(const IUpdatable& updatable) {
     const auto found = std::find(entries_.begin(), entries_.end(), &updatable);

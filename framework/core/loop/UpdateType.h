@@ -28,10 +28,18 @@ constexpr UpdateType operator^(UpdateType a, UpdateType b) {
     return static_cast<UpdateType>(static_cast<std::int32_t>(a) ^ static_cast<std::int32_t>(b));
 }
 
-constexpr UpdateType operator~(UpdateType a) { return static_cast<UpdateType>(~static_cast<std::int32_t>(a)); }
+constexpr UpdateType operator~(UpdateType a) {
+    return static_cast<UpdateType>(~static_cast<std::int32_t>(a));
+}
 
-constexpr UpdateType& operator|=(UpdateType& a, UpdateType b) { return a = a | b; }
-constexpr UpdateType& operator&=(UpdateType& a, UpdateType b) { return a = a & b; }
-constexpr UpdateType& operator^=(UpdateType& a, UpdateType b) { return a = a ^ b; }
+constexpr UpdateType& operator|=(UpdateType& a, UpdateType b) {
+    return a = a | b;
+}
+constexpr UpdateType& operator&=(UpdateType& a, UpdateType b) {
+    return a = a & b;
+}
+constexpr UpdateType& operator^=(UpdateType& a, UpdateType b) {
+    return a = a ^ b;
+}
 
 }  // namespace Modules::Loop

@@ -4,7 +4,7 @@
 
 #include "framework/core/loop/Event.h"
 #include "framework/core/loop/IUpdatable.h"
-#include "framework/core/loop/TimeSpan.h"
+#include "framework/core/common/TimeSpan.h"
 
 namespace Modules::Loop {
 

@@ -17,7 +17,7 @@ namespace {
 using LoopTesting::Recorder;
 using Modules::Loop::LoopExtensions;
 using Modules::Loop::Timer;
-using Modules::Loop::TimeSpan;
+using Modules::TimeSpan;
 
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Log.h"
+
 #include <algorithm>
 #include <mutex>
 #include <string>
@@ -7,26 +9,21 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Log.h"
+namespace Testing {
 
-namespace Support {
-
-// Collects what the engine's log receives while it lives, then puts the
-// previous sink back.
+// Collects every log message while it lives, then restores the previous sink.
+// Messages may arrive from any thread (a store's background writer logs).
 class LogCapture {
 public:
-    struct Line {
-        Platform::LogLevel level;
-        std::string text;
-    };
+    using Message = std::pair<Platform::LogLevel, std::string>;
 
-    LogCapture() {
-        wasEnabled_ = Platform::Log::IsEnabled();
+    LogCapture()
+        : wasEnabled_(Platform::Log::IsEnabled()),
+          previous_(Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view message) {
+              std::lock_guard lock(mutex_);
+              messages_.emplace_back(level, message);
+          })) {
         Platform::Log::SetEnabled(true);
-        previous_ = Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view text) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back({level, std::string(text)});
-        });
     }
     ~LogCapture() {
         Platform::Log::SetSink(std::move(previous_));
@@ -35,33 +32,35 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<Line> Lines() const {
+    // The messages so far, in arrival order.
+    std::vector<Message> Messages() const {
         std::lock_guard lock(mutex_);
-        return lines_;
+        return messages_;
     }
 
-    // Lines at level or above.
+    // The texts of the messages at level or above.
     std::vector<std::string> AtLeast(Platform::LogLevel level) const {
         std::vector<std::string> found;
-        for (const auto& line : Lines()) {
-            if (line.level >= level) {
-                found.push_back(line.text);
+        for (const auto& [messageLevel, text] : Messages()) {
+            if (messageLevel >= level) {
+                found.push_back(text);
             }
         }
         return found;
     }
 
+    // Whether any message contains fragment.
     bool AnyContains(std::string_view fragment) const {
-        const auto lines = Lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
+        const auto messages = Messages();
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const Message& message) { return message.second.find(fragment) != std::string::npos; });
     }
 
 private:
     mutable std::mutex mutex_;
-    std::vector<Line> lines_;
+    bool wasEnabled_;
     Platform::Log::Sink previous_;
-    bool wasEnabled_ = true;
+    std::vector<Message> messages_;
 };
 
-}  // namespace Support
+}  // namespace Testing

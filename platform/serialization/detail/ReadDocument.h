@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -213,6 +214,11 @@ void ReadInto(const Json& json, T& out, const PathStep* path) {
             RethrowNested(path, error);
         } catch (const Json::exception& error) {
             ThrowReadError(path, LibraryMessage(error));
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            // Whatever else a type's own conversion throws, it refused the document.
+            ThrowReadError(path, error.what());
         }
     } else {
         RejectUnsupported<T>();

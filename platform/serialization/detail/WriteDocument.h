@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -91,6 +93,10 @@ Json MakeDocument(const T& value, const PathStep* path) {
             throw;
         } catch (const Json::exception& error) {
             ThrowWriteError(path, LibraryMessage(error));
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            ThrowWriteError(path, error.what());
         }
         CheckWritableDocument(document, path);
         return document;

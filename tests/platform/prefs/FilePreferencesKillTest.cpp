@@ -105,8 +105,8 @@ private:
 };
 
 TEST(FilePreferencesKill, AProcessKilledAtAnyMomentLeavesAFileThatLoadsWithAWrittenState) {
-    Support::TempDirectory folder;
-    Support::LogCapture log;
+    Testing::TempDirectory folder;
+    Testing::LogCapture log;
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
     constexpr int kills = 20;
@@ -144,7 +144,7 @@ TEST(FilePreferencesKill, AProcessKilledAtAnyMomentLeavesAFileThatLoadsWithAWrit
         EXPECT_GT(state, previous) << "each run carries on from the state it loaded";
         previous = state;
         EXPECT_TRUE(log.AtLeast(LogLevel::Warning).empty())
-            << "round " << round << ": " << log.Lines().back().text;
+            << "round " << round << ": " << log.Messages().back().second;
     }
 }
 

@@ -53,8 +53,8 @@ protected:
         ASSERT_TRUE(prefs.Flush());
     }
 
-    Support::LogCapture log;
-    Support::TempDirectory directory;
+    Testing::LogCapture log;
+    Testing::TempDirectory directory;
     const fs::path main = directory / "prefs.json";
     const fs::path backup = directory / "prefs.json.bak";
 };
@@ -142,7 +142,7 @@ const std::string damagedTexts[] = {
 
 TEST_F(FilePreferencesTest, ADamagedMainFileIsKeptAsideAndTheBackupLoads) {
     for (const auto& damaged : damagedTexts) {
-        Support::TempDirectory folder;
+        Testing::TempDirectory folder;
         {
             FilePreferences prefs(folder.Path());
             prefs.SetInt("state", 1);
@@ -150,7 +150,7 @@ TEST_F(FilePreferencesTest, ADamagedMainFileIsKeptAsideAndTheBackupLoads) {
             prefs.SetInt("state", 2);
         }
         WriteText(folder / "prefs.json", damaged);
-        Support::LogCapture captured;
+        Testing::LogCapture captured;
         FilePreferences reopened(folder.Path());
         EXPECT_EQ(reopened.GetInt("state"), 1) << damaged;
         EXPECT_EQ(ReadText(folder / "prefs.json.corrupt"), damaged);

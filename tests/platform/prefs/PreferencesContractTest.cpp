@@ -23,8 +23,8 @@ struct MemoryStore {
 };
 
 struct FileStore {
-    Support::LogCapture log;
-    Support::TempDirectory directory;
+    Testing::LogCapture log;
+    Testing::TempDirectory directory;
     std::unique_ptr<Preferences> store = std::make_unique<FilePreferences>(directory.Path());
 };
 

@@ -1,6 +1,7 @@
-// Saving and loading a player-sized record through the whole stored-entry
-// path (engine JSON, UTF-16LE, Base64, the in-memory preferences store), and
-// the same record through the general library alone, side by side.
+// Saving and loading a player-sized record (the framework's Key and Resource
+// inside) through the whole stored-entry path (engine JSON, UTF-16LE, Base64,
+// the in-memory preferences store), and the same record through the general
+// library alone, side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/core/common/Key.h"
+#include "framework/core/common/Resource.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/EngineJsonWriter.h"
@@ -19,29 +22,8 @@ namespace {
 
 using namespace Platform::Serialization;
 
-struct Key {
-    int id = 0;
-    int value = 0;
-};
-void to_json(Json& json, const Key& key) {
-    json = Json{{"id", key.id}, {"value", key.value}};
-}
-void from_json(const Json& json, Key& key) {
-    ReadMember(json, "id", key.id);
-    ReadMember(json, "value", key.value);
-}
-
-struct Resource {
-    float value = 0;
-    float max = 0;
-};
-void to_json(Json& json, const Resource& resource) {
-    json = Json{{"value", resource.value}, {"max", resource.max}};
-}
-void from_json(const Json& json, Resource& resource) {
-    ReadMember(json, "value", resource.value);
-    ReadMember(json, "max", resource.max);
-}
+using Key = Modules::Common::Key;
+using Resource = Modules::Common::Resource<float>;
 
 struct CurrencyData {
     Key key;

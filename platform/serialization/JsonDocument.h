@@ -10,7 +10,8 @@ namespace Platform::Serialization {
 
 // Values the kit carries: records (a static Fields() list), std::vector,
 // std::optional (null when empty), bool, integers, float, double, std::string
-// (UTF-8), enumerations with DefinedValues, std::unique_ptr / std::shared_ptr
+// (UTF-8), enumerations described by Platform::EnumInfo (stored as their
+// underlying integer, only declared members accepted), std::unique_ptr / std::shared_ptr
 // of a base with PolymorphicSubtypes (null when empty), and types with their
 // own nlohmann to_json/from_json for ordered_json. Such a type's from_json is
 // checked only as far as it reads its members with ReadMember below: the

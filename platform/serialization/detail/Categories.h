@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/serialization/EnumValues.h"
+#include "platform/core/EnumInfo.h"
 #include "platform/serialization/Field.h"
 #include "platform/serialization/Json.h"
 #include "platform/serialization/Polymorphic.h"
@@ -100,7 +100,7 @@ consteval Kind KindOf() {
         return Kind::Floating;
     } else if constexpr (std::same_as<T, std::string>) {
         return Kind::String;
-    } else if constexpr (ListedEnum<T>) {
+    } else if constexpr (DescribedEnum<T>) {
         return Kind::Enum;
     } else if constexpr (!std::is_enum_v<T> && !CharacterType<T> && HasJsonConversions<T>) {
         return Kind::Converted;
@@ -116,7 +116,8 @@ inline constexpr bool unsupported = false;
 template <class T>
 consteval void RejectUnsupported() {
     if constexpr (std::is_enum_v<T>) {
-        static_assert(unsupported<T>, "an enumeration needs a DefinedValues(E) function listing its values");
+        static_assert(unsupported<T>,
+                      "an enumeration needs a Platform::EnumInfo specialization listing its members");
     } else if constexpr (std::is_pointer_v<T>) {
         static_assert(unsupported<T>,
                       "raw pointers are not serialized; hold a polymorphic entry in a unique_ptr");

@@ -191,12 +191,11 @@ void ReadInto(const Json& json, T& out, const PathStep* path) {
     } else if constexpr (kind == Kind::Enum) {
         using Underlying = std::underlying_type_t<T>;
         const auto number = ReadInteger<Underlying>(json, path);
-        const auto value = static_cast<T>(number);
-        if (!IsDefinedValue(value)) {
+        if (!IsDefinedEnumValue<T>(number)) {
             ThrowReadError(path,
                            std::to_string(number) + " is not a defined value of " + ClassName(typeid(T)));
         }
-        out = value;
+        out = static_cast<T>(number);
     } else if constexpr (kind == Kind::Converted) {
         try {
             // Start from the member's current value, as a record does, so a

@@ -80,7 +80,7 @@ Json MakeDocument(const T& value, const PathStep* path) {
         CheckWritableText(value, path);
         return Json(value);
     } else if constexpr (kind == Kind::Enum) {
-        if (!IsDefinedValue(value)) {
+        if (!IsDefinedEnumValue<T>(static_cast<std::underlying_type_t<T>>(value))) {
             ThrowWriteError(path, std::to_string(static_cast<std::int64_t>(value)) +
                                       " is not a defined value of " + ClassName(typeid(T)));
         }

@@ -103,7 +103,7 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
     } else if constexpr (kind == Kind::String) {
         AppendString(out, value, path);
     } else if constexpr (kind == Kind::Enum) {
-        if (!IsDefinedValue(value)) {
+        if (!IsDefinedEnumValue<T>(static_cast<std::underlying_type_t<T>>(value))) {
             ThrowWriteError(path, std::to_string(static_cast<std::int64_t>(value)) +
                                       " is not a defined value of " + ClassName(typeid(T)));
         }

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/serialization/EnumValues.h"
+#include "platform/core/EnumInfo.h"
 #include "platform/serialization/Field.h"
 #include "platform/serialization/JsonDocument.h"
 #include "platform/serialization/Polymorphic.h"
@@ -107,9 +107,18 @@ struct GameData {
 };
 
 enum class TaskState { None = 0, InProgress = 1, Done = 2, Claimed = 3 };
-constexpr auto DefinedValues(TaskState) {
-    return std::array{TaskState::None, TaskState::InProgress, TaskState::Done, TaskState::Claimed};
-}
+
+}  // namespace Samples
+
+template <>
+struct Platform::EnumInfo<Samples::TaskState> {
+    using E = Samples::TaskState;
+    static constexpr std::array members{EnumMember<E>{E::None, "None"},
+                                        EnumMember<E>{E::InProgress, "InProgress"},
+                                        EnumMember<E>{E::Done, "Done"}, EnumMember<E>{E::Claimed, "Claimed"}};
+};
+
+namespace Samples {
 
 struct TaskData {
     virtual ~TaskData() = default;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Handle.h"
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+
+// Base of everything attached to a scene object. The engine calls the hooks
+// below; a component never calls them itself.
+//
+// Order of life: OnCreated as soon as the component is added to an object that
+// is active in the hierarchy (or when the object first becomes so); then, at the
+// start of the next frame in which it is active and enabled, OnFirstFrame; then
+// in every frame OnFixedUpdate (once per fixed step), OnUpdate and OnAfterFrame;
+// OnDestroyed once when it is destroyed, if OnCreated ran.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // The object this component is attached to. Not available in the constructor.
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    // A disabled component gets no frame calls; it still gets OnDestroyed.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // True from the Destroy call on (the object is still there until the frame ends).
+    bool IsDestroying() const { return destroying_; }
+
+    // A handle that tells when this component is gone.
+    template <class T = Component>
+    Handle<T> GetHandle() {
+        return Handle<T>(std::weak_ptr<T>(std::dynamic_pointer_cast<T>(shared_from_this())));
+    }
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;  // the owner outlives its components
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace Platform

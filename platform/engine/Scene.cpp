@@ -1,0 +1,234 @@
+#include "platform/engine/Scene.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    GameObject& result = *object;
+    objects_.push_back(std::move(object));
+    if (parent != nullptr) {
+        result.transform().SetParent(parent, false);
+    }
+    return result;
+}
+
+GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) {
+    ++buildDepth_;
+    GameObject* root = nullptr;
+    try {
+        root = &Build(source, parent);
+    } catch (...) {
+        --buildDepth_;
+        throw;
+    }
+    if (--buildDepth_ == 0) {
+        // Creation hooks run only once the whole tree exists, so a component may
+        // look up its siblings and children in OnCreated.
+        std::vector<std::weak_ptr<Component>> pending;
+        pending.swap(deferredCreation_);
+        for (const auto& weak : pending) {
+            if (auto component = weak.lock(); component && component->owner_->activeInHierarchy()) {
+                RunCreation(*component);
+            }
+        }
+    }
+    return *root;
+}
+
+GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
+    GameObject& object = CreateObject(source.name, parent);
+    object.active_ = source.active;
+    object.layer_ = source.layer;
+    Transform& transform = object.transform();
+    transform.SetLocalPosition(source.localPosition);
+    transform.SetLocalScale(source.localScale);
+    transform.SetLocalRotation(source.localRotation);
+    for (const auto& addComponent : source.components) {
+        addComponent(object);
+    }
+    for (const auto& child : source.children) {
+        Build(child, &transform);
+    }
+    return object;
+}
+
+void Scene::RequestCreation(Component& component) {
+    if (buildDepth_ > 0) {
+        deferredCreation_.push_back(component.weak_from_this());
+        return;
+    }
+    if (component.owner_->activeInHierarchy()) {
+        RunCreation(component);
+    }
+}
+
+void Scene::RunCreation(Component& component) {
+    if (component.created_ || component.destroying_) {
+        return;
+    }
+    component.created_ = true;
+    awaitingFirstFrame_.push_back(component.weak_from_this());
+    component.OnCreated();
+}
+
+void Scene::RunCreationFor(GameObject& object) {
+    if (buildDepth_ > 0) {
+        for (const auto& component : object.components_) {
+            deferredCreation_.push_back(component);
+        }
+    } else {
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            RunCreation(*object.components_[i]);
+        }
+    }
+    for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
+        GameObject& child = object.transform_.children_[i]->gameObject();
+        if (child.active_) {
+            RunCreationFor(child);
+        }
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    MarkForDestruction(object);
+    destroyRequested_ = true;
+}
+
+void Scene::MarkForDestruction(GameObject& object) {
+    object.destroying_ = true;
+    for (const auto& component : object.components_) {
+        component->destroying_ = true;
+    }
+    for (Transform* child : object.transform_.children_) {
+        MarkForDestruction(child->gameObject());
+    }
+}
+
+void Scene::Destroy(Component& component) {
+    component.destroying_ = true;
+    destroyRequested_ = true;
+}
+
+void Scene::Clear() {
+    for (const auto& object : objects_) {
+        MarkForDestruction(*object);
+    }
+    destroyRequested_ = true;
+    DestroyPending();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (!object->destroying_ && object->name_ == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scene::RunFirstFrameCalls() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < awaitingFirstFrame_.size(); ++i) {
+        auto component = awaitingFirstFrame_[i].lock();
+        if (!component || component->started_ || component->destroying_) {
+            continue;
+        }
+        if (!component->isActiveAndEnabled()) {
+            awaitingFirstFrame_[kept++] = awaitingFirstFrame_[i];
+            continue;
+        }
+        component->started_ = true;
+        component->OnFirstFrame();
+    }
+    awaitingFirstFrame_.resize(kept);
+}
+
+template <class Call>
+void Scene::ForEachRunningComponent(Call call) {
+    // Walked by index with the sizes read again after each call: objects and
+    // components created during the walk are appended, and destruction waits
+    // for the end of the frame, so nothing moves under the walk.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        for (std::size_t j = 0; j < object->components_.size(); ++j) {
+            Component* component = object->components_[j].get();
+            if (component->started_ && component->enabled_ && !component->destroying_ &&
+                object->activeInHierarchy()) {
+                call(*component);
+            }
+        }
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForEachRunningComponent([](Component& component) { component.OnFixedUpdate(); });
+}
+
+void Scene::RunUpdate() {
+    ForEachRunningComponent([](Component& component) { component.OnUpdate(); });
+}
+
+void Scene::RunAfterFrame() {
+    ForEachRunningComponent([](Component& component) { component.OnAfterFrame(); });
+}
+
+void Scene::DestroyPending() {
+    // Destruction hooks may destroy further objects; keep going until none is left.
+    while (destroyRequested_) {
+        destroyRequested_ = false;
+
+        // Components destroyed on their own, on objects that stay.
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& object = *objects_[i];
+            if (object.destroying_) {
+                continue;
+            }
+            auto& components = object.components_;
+            for (std::size_t j = 0; j < components.size(); ++j) {
+                if (components[j]->destroying_ && components[j]->created_) {
+                    components[j]->created_ = false;
+                    components[j]->OnDestroyed();
+                }
+            }
+            std::erase_if(components, [](const auto& component) { return component->destroying_; });
+        }
+
+        std::vector<std::shared_ptr<GameObject>> doomed;
+        for (const auto& object : objects_) {
+            if (object->destroying_) {
+                doomed.push_back(object);
+            }
+        }
+        if (doomed.empty()) {
+            continue;
+        }
+        for (const auto& object : doomed) {
+            for (std::size_t j = 0; j < object->components_.size(); ++j) {
+                Component& component = *object->components_[j];
+                if (component.created_) {
+                    component.created_ = false;
+                    component.OnDestroyed();
+                }
+            }
+        }
+        for (const auto& object : doomed) {
+            for (Transform* child : object->transform_.children_) {
+                child->parent_ = nullptr;
+            }
+            object->transform_.children_.clear();
+            object->transform_.Detach();
+        }
+        std::erase_if(objects_, [](const auto& object) { return object->destroying_; });
+    }
+}
+
+}  // namespace Platform

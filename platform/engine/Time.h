@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform {
+
+// Read-only access to the clock of the current engine, for code that runs inside
+// a frame. Every value is 0 while no engine exists.
+class Time {
+public:
+    // Scaled seconds of this frame; inside a fixed step, the fixed step's length.
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime();
+    static float TimeScale();
+    // 0 before the first frame, then 1, 2, ...
+    static std::int32_t FrameCount();
+    static double TimeSinceStart();
+    static double UnscaledTime();
+};
+
+}  // namespace Platform

@@ -24,7 +24,13 @@ class Binding;
 //
 // Life of a tree: install (bind, create children), Start (eager objects, then the initialise
 // hooks), use, Dispose (the dispose hooks, then every owned object freed in reverse creation
-// order). The root's destructor disposes. All calls happen on one thread.
+// order). The root's destructor disposes. Resolving is allowed from installation on (tests do)
+// until Dispose; objects must not resolve in their destructors. All calls happen on one thread.
+//
+// Ownership: the tree owns every object its bindings build (one creation log for the whole
+// tree, so objects of children and of the root are freed in one reverse order); a component is
+// owned by its scene object, FromInstance objects by whoever made them, Instantiate's results
+// by the caller.
 //
 // Lookups: a container answers from its own bindings first, then its parent's, and so on up to
 // the root; a parent never sees its children's bindings (expose them with FromContainer).

@@ -43,7 +43,7 @@ void RecastContracts(std::vector<Contract>& contracts, Types<C...>) {
     (void)index;
 }
 
-template <class U, class Contract>
+template <class U, class C>
 struct ContractIsNotABaseOfTheClass {
     static_assert(
         alwaysFalse<U>,

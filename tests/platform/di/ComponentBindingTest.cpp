@@ -1,4 +1,5 @@
-// A binding whose object is a new component added to a given scene object, then injected.
+// A binding whose object is a new component added to a given scene object, then injected: with a
+// stand-in scene object, then with the engine's own.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/di/Container.h"
+#include "platform/engine/Scene.h"
 
 namespace {
 
@@ -124,6 +126,45 @@ TEST(NewComponentBinding, LeavesTheComponentToItsObjectWhenTheContainerIsFreed) 
     }
     ASSERT_EQ(object.components.size(), 1u);
     EXPECT_NE(dynamic_cast<WithFieldsAndExtra*>(object.components.front().get()), nullptr);
+}
+
+}  // namespace
+
+// The same binding form with the engine's own scene object.
+namespace {
+
+class EngineManager : public Platform::Component, public IInitializable {
+public:
+    using Interfaces = Types<IInitializable>;
+    void Construct(States& states, Loop&) {
+        events.push_back("construct");
+        this->states = &states;
+    }
+    using InjectMethod = Method<&EngineManager::Construct>;
+    void Initialize() override { events.push_back("initialize"); }
+
+    std::vector<std::string> events;
+    States* states = nullptr;
+
+protected:
+    void OnCreated() override { events.push_back("created"); }
+};
+
+TEST(NewComponentBinding, OnTheEnginesSceneObjectIsOwnedByItAndInjectedAfterItsCreationHook) {
+    Platform::Scene scene;
+    Platform::GameObject& gameContainer = scene.CreateObject("GameContainer");
+    Container container;
+    container.Bind<States>().AsSingle();
+    container.Bind<Loop>().AsSingle();
+    container.BindInterfacesAndSelfTo<EngineManager>().FromNewComponentOn(gameContainer).AsSingle().Eager();
+    container.Start();
+    EngineManager* component = gameContainer.GetComponent<EngineManager>();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component, &container.Resolve<EngineManager>());
+    EXPECT_EQ(component->states, &container.Resolve<States>());
+    EXPECT_EQ(component->events, (std::vector<std::string>{"created", "construct", "initialize"}));
+    container.Dispose();
+    EXPECT_EQ(gameContainer.GetComponent<EngineManager>(), component);
 }
 
 }  // namespace

@@ -404,4 +404,41 @@ TEST_F(Composition, DisposesInBindingOrderThenFreesInReverseCreationOrder) {
                        "PlayerData", "PlayerRemote", "IdentitySystem", "PunchSystem", "ClickSystem"}));
 }
 
+// Part 1.102's edge cases of BindInterfacesByParentAndSelfTo, expressed with the sketch above.
+
+struct Facade {};
+
+TEST(BindInterfacesByParentAndSelfTo, OfAClassWithoutInterfacesAndNoFacadeIsResolvableInItsChildOnly) {
+    Container root;
+    Container& child = root.CreateChild("child");
+    BindInterfacesByParentAndSelfTo<Facade>(child, false).AsSingle();
+    EXPECT_TRUE(child.HasBinding<Facade>());
+    EXPECT_FALSE(root.HasBinding<Facade>());
+}
+
+TEST(BindInterfacesByParentAndSelfTo, AsAFacadeMakesTheParentHandOutTheChildsObject) {
+    Container root;
+    Container& child = root.CreateChild("child");
+    BindInterfacesByParentAndSelfTo<Facade>(child, true).AsSingle();
+    EXPECT_EQ(&root.Resolve<Facade>(), &child.Resolve<Facade>());
+}
+
+TEST(BindInterfacesByParentAndSelfTo, OfAClassWithInterfacesExposesEachInterfaceButNotTheClassInTheParent) {
+    Container root;
+    root.Bind<Journal>().AsSingle();
+    Container& child = root.CreateChild("child");
+    BindInterfacesByParentAndSelfTo<PlayerCurrency>(child, false).AsSingle();
+    child.Bind<PlayerData>().AsSingle();
+    child.Bind<PlayerRemote>().AsSingle();
+    EXPECT_FALSE(root.HasBinding<PlayerCurrency>());
+    EXPECT_EQ(&root.Resolve<IExecutable>(), static_cast<IExecutable*>(&child.Resolve<PlayerCurrency>()));
+    EXPECT_EQ(&root.Resolve<IPublishable>(), static_cast<IPublishable*>(&child.Resolve<PlayerCurrency>()));
+}
+
+TEST(BindInterfacesByParentAndSelfTo, OnARootContainerFailsBeforeBindingAnything) {
+    Container root;
+    EXPECT_THROW(BindInterfacesByParentAndSelfTo<Facade>(root, false), std::logic_error);
+    EXPECT_FALSE(root.HasBinding<Facade>());
+}
+
 }  // namespace

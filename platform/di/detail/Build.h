@@ -351,6 +351,12 @@ std::unique_ptr<T> Construct(Container& container, E&&... extras) {
     std::unique_ptr<T> object =
         New<T, P>(container, refs, std::make_index_sequence<Size<ConstructorSpecs<T>>::value>{});
     InjectMembers<T, Size<ConstructorSpecs<T>>::value, P>(*object, container, refs);
+    // Work that must see the finished object (a base class registering the object
+    // somewhere, which would otherwise call virtual functions from a base
+    // constructor) runs here, once construction and injection are complete.
+    if constexpr (requires { object->OnConstructed(); }) {
+        object->OnConstructed();
+    }
     return object;
 }
 

@@ -1,5 +1,5 @@
-// A small two-feature composition built the way the framework (Part 1.102) and the game's
-// installer (Part 2.101) use the container: sketches of DIManager, ResolveType and
+// A small two-feature composition built the way the framework and the game's
+// installer use the container: sketches of DIManager, ResolveType and
 // DIExtensions.BindInterfacesByParentAndSelfTo on top of the container's API, a root with two
 // feature child containers whose role classes' interfaces are rebound in the root, and the
 // resulting lists of hooks and contracts, which must come out in binding order.
@@ -404,7 +404,7 @@ TEST_F(Composition, DisposesInBindingOrderThenFreesInReverseCreationOrder) {
                        "PlayerData", "PlayerRemote", "IdentitySystem", "PunchSystem", "ClickSystem"}));
 }
 
-// Part 1.102's edge cases of BindInterfacesByParentAndSelfTo, expressed with the sketch above.
+// The edge cases of BindInterfacesByParentAndSelfTo, expressed with the sketch above.
 
 struct Facade {};
 

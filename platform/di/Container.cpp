@@ -25,6 +25,8 @@ const char* PhaseName(Phase phase) {
             return "installing";
         case Phase::Starting:
             return "starting";
+        case Phase::Created:
+            return "created, not yet initialised";
         case Phase::Running:
             return "running";
         case Phase::Disposing:
@@ -327,6 +329,11 @@ bool Container::IsStarted() const {
 }
 
 void Container::Start() {
+    CreateEagerObjects();
+    RunInitializeHooks();
+}
+
+void Container::CreateEagerObjects() {
     if (parent != nullptr) {
         throw ContainerStateError("Platform::DI: start the root container; " + Describe() +
                                   " is a child container");
@@ -353,7 +360,24 @@ void Container::Start() {
         for (BindingRecord* record : eager) {
             record->owner->Acquire(*record);
         }
+    } catch (...) {
+        root->phase = Phase::Failed;
+        throw;
+    }
+    root->phase = Phase::Created;
+}
 
+void Container::RunInitializeHooks() {
+    if (parent != nullptr) {
+        throw ContainerStateError("Platform::DI: initialise the root container; " + Describe() +
+                                  " is a child container");
+    }
+    if (root->phase != Phase::Created) {
+        throw ContainerStateError("Platform::DI: container " + Quoted(name) +
+                                  " cannot run its initialise hooks: it is " + PhaseName(root->phase));
+    }
+    root->phase = Phase::Starting;
+    try {
         const std::vector<IInitializable*> hooks = Hooks<IInitializable>(false);
         for (IInitializable* hook : hooks) {
             hook->Initialize();

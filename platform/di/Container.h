@@ -82,6 +82,13 @@ public:
     // for the order). On an exception the tree is failed: it runs no dispose hooks later.
     void Start();
 
+    // Start in two steps, for hosts that create the objects when a scene loads and run the
+    // initialise hooks in its first frame: CreateEagerObjects checks the bindings and creates
+    // every eager object; RunInitializeHooks then calls the initialise hooks. Objects can be
+    // resolved in between. A tree disposed between the two runs no dispose hooks.
+    void CreateEagerObjects();
+    void RunInitializeHooks();
+
     // Tears the tree down (root only; the destructor does it too): when started, calls Dispose
     // once on every existing object bound as IDisposable, in the initialise order; then frees
     // every object the tree owns, in reverse creation order. A throwing dispose hook does not stop

@@ -63,7 +63,7 @@ struct ContractRef {
     std::size_t contract;
 };
 
-enum class Phase { Installing, Starting, Running, Disposing, Disposed, Failed };
+enum class Phase { Installing, Starting, Created, Running, Disposing, Disposed, Failed };
 
 // State shared by a root container and all its descendants.
 struct RootState {

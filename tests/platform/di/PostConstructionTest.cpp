@@ -34,3 +34,28 @@ TEST(PostConstructionTest, TheContainerCallsOnConstructedOnTheFinishedObject) {
 }
 
 }  // namespace
+
+namespace {
+
+class Hooked : public Platform::DI::IInitializable {
+public:
+    using Interfaces = Platform::DI::Types<Platform::DI::IInitializable>;
+    Hooked() { order.push_back("created"); }
+    void Initialize() override { order.push_back("initialised"); }
+};
+
+TEST(TwoStepStartTest, EagerObjectsExistBeforeTheInitialiseHooksRun) {
+    order.clear();
+    Container root;
+    root.BindInterfacesAndSelfTo<Hooked>().AsSingle().Eager();
+    root.CreateEagerObjects();
+    EXPECT_EQ(order, (std::vector<std::string>{"created"}));
+    EXPECT_FALSE(root.IsStarted());
+    root.Resolve<Hooked>();
+    root.RunInitializeHooks();
+    EXPECT_EQ(order, (std::vector<std::string>{"created", "initialised"}));
+    EXPECT_TRUE(root.IsStarted());
+    EXPECT_THROW(root.RunInitializeHooks(), Platform::DI::ContainerStateError);
+}
+
+}  // namespace

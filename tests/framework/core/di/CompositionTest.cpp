@@ -1,6 +1,6 @@
 // A small two-feature composition built the way the framework and the game's
-// installer use the container: sketches of DIManager, ResolveType and
-// DIExtensions.BindInterfacesByParentAndSelfTo on top of the container's API, a root with two
+// installers build theirs: DIManager, ResolveType and BindInterfacesByParentAndSelfTo over
+// the container, a root with two
 // feature child containers whose role classes' interfaces are rebound in the root, and the
 // resulting lists of hooks and contracts, which must come out in binding order.
 
@@ -11,7 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "Fixtures.h"
+#include "framework/core/architecture/IPublishable.h"
+#include "framework/core/di/DIExtensions.h"
+#include "framework/core/di/DIManager.h"
+#include "framework/core/loop/IExecutable.h"
+#include "framework/core/loop/IUpdatable.h"
+#include "framework/core/signals/SignalsManager.h"
+#include "platform/di/Fixtures.h"
 #include "platform/di/Container.h"
 #include "platform/di/Object.h"
 #include "platform/di/SignalBus.h"
@@ -30,94 +36,13 @@ using Platform::DI::Object;
 using Platform::DI::SignalBus;
 using Platform::DI::Types;
 using Entries = std::vector<std::string>;
-
-// ---- framework sketches (the real ones belong to framework/, built on this API) ----------------
-
-struct IUpdatable {
-    virtual ~IUpdatable() = default;
-};
-struct IExecutable {
-    virtual ~IExecutable() = default;
-};
-struct IPublishable {
-    virtual ~IPublishable() = default;
-};
-
-enum class ResolveType { All = -1, None = 0, Binded = 1, Injected = 2 };
-bool Has(ResolveType flags, ResolveType flag) {
-    return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
-}
-
-class DIManager {
-public:
-    using Dependencies = Types<Container&>;
-    explicit DIManager(Container& container) : container(container) {}
-
-    template <class T, class... Args>
-    T& Instantiate(Args&&... arguments) {
-        std::unique_ptr<T> object = container.Instantiate<T>(std::forward<Args>(arguments)...);
-        T& made = *object;
-        injected.push_back(Object::Owning(std::move(object)));
-        return made;
-    }
-
-    template <class T, class... Args>
-    void Inject(T& source, Args&&... arguments) {
-        container.Inject(source, std::forward<Args>(arguments)...);
-        injected.push_back(Object::Borrowed(source));
-    }
-
-    template <class T>
-    std::vector<T*> Resolve(ResolveType type) {
-        std::vector<T*> list;
-        if (Has(type, ResolveType::Injected)) {
-            for (const Object& object : injected) {
-                if (T* item = object.As<T>()) {
-                    list.push_back(item);
-                }
-            }
-        }
-        if (Has(type, ResolveType::Binded)) {
-            for (T* item : container.ResolveAll<T>()) {
-                list.push_back(item);
-            }
-        }
-        return list;
-    }
-
-    Container& container;
-
-private:
-    std::vector<Object> injected;
-};
-
-// DIExtensions.BindInterfacesByParentAndSelfTo<T>(container, isFacade).
-template <class T>
-auto BindInterfacesByParentAndSelfTo(Container& container, bool isFacade) {
-    Container* parent = container.Parent();
-    if (parent == nullptr) {
-        throw std::logic_error("BindInterfacesByParentAndSelfTo needs a child container");
-    }
-    if constexpr (HasInterfaces<T>) {
-        if (isFacade) {
-            parent->BindInterfacesAndSelfTo<T>().FromContainer(container).AsSingle().Eager();
-        } else {
-            parent->BindInterfacesTo<T>().FromContainer(container).AsSingle().Eager();
-        }
-    } else {
-        if (isFacade) {
-            parent->Bind<T>().FromContainer(container).AsSingle().Eager();
-        }
-    }
-    return container.BindInterfacesAndSelfTo<T>();
-}
-
-class SignalsManager {
-public:
-    using Dependencies = Types<SignalBus&>;
-    explicit SignalsManager(SignalBus& bus) : bus(bus) {}
-    SignalBus& bus;
-};
+using Modules::Architecture::Managers::IPublishable;
+using Modules::DI::BindInterfacesByParentAndSelfTo;
+using Modules::DI::DIManager;
+using Modules::DI::ResolveType;
+using Modules::Loop::IExecutable;
+using Modules::Loop::IUpdatable;
+using Modules::Signals::SignalsManager;
 
 // ---- feature classes ---------------------------------------------------------------------
 
@@ -138,6 +63,7 @@ public:
     using Interfaces = Types<IUpdatable>;
     using Dependencies = Types<Journal&, SignalsManager&>;
     ClickSystem(Journal& journal, SignalsManager&) : Role(journal, "ClickSystem") {}
+    void Update(float) override {}
 };
 
 class PunchSystem : public Role, public IUpdatable {
@@ -145,6 +71,7 @@ public:
     using Interfaces = Types<IUpdatable>;
     using Dependencies = Types<Journal&>;
     explicit PunchSystem(Journal& journal) : Role(journal, "PunchSystem") {}
+    void Update(float) override {}
 };
 
 class IdentitySystem : public Role, public IInitializable, public IDisposable {
@@ -155,7 +82,7 @@ public:
         : Role(journal, "IdentitySystem"), signals(signals) {}
     void Initialize() override {
         Role::Initialize();
-        signals.bus.Declare<TapSignal>();
+        signals.DeclareSignal<TapSignal>();
     }
     void Dispose() override { Role::Dispose(); }
     SignalsManager& signals;
@@ -180,6 +107,7 @@ public:
     using Interfaces = Types<IExecutable>;
     using Dependencies = Types<Journal&, PlayerData&>;
     PlayerConfig(Journal& journal, PlayerData&) : Role(journal, "PlayerConfig") {}
+    void Execute() override {}
 };
 
 class PlayerCurrency : public Role, public IExecutable, public IPublishable {
@@ -187,6 +115,7 @@ public:
     using Interfaces = Types<IExecutable, IPublishable>;
     using Dependencies = Types<Journal&, PlayerData&>;
     PlayerCurrency(Journal& journal, PlayerData&) : Role(journal, "PlayerCurrency") {}
+    void Execute() override {}
 };
 
 class PlayerLevel : public Role, public IInitializable, public IDisposable, public IPublishable {
@@ -196,11 +125,11 @@ public:
     PlayerLevel(Journal& journal, SignalsManager& signals) : Role(journal, "PlayerLevel"), signals(signals) {}
     void Initialize() override {
         Role::Initialize();
-        signals.bus.Subscribe(*this, &PlayerLevel::OnTap);
+        signals.Subscribe<TapSignal>(*this, &PlayerLevel::OnTap);
     }
     void Dispose() override {
         Role::Dispose();
-        signals.bus.Unsubscribe(*this, &PlayerLevel::OnTap);
+        signals.Unsubscribe<TapSignal>(*this, &PlayerLevel::OnTap);
     }
     void OnTap(const TapSignal& signal) { taps += signal.count; }
     SignalsManager& signals;
@@ -212,6 +141,7 @@ public:
     using Interfaces = Types<IUpdatable>;
     using Dependencies = Types<Journal&>;
     explicit PlayerMining(Journal& journal) : Role(journal, "PlayerMining") {}
+    void Update(float) override {}
 };
 
 class PlayerManager : public Role {
@@ -357,9 +287,9 @@ TEST_F(Composition, GivesEachContainerItsOwnDIManager) {
     DIManager& rootManager = root.Resolve<DIManager>();
     DIManager& gameplayManager = gameplay->Resolve<DIManager>();
     DIManager& playerManager = player->Resolve<DIManager>();
-    EXPECT_EQ(&rootManager.container, &root);
-    EXPECT_EQ(&gameplayManager.container, gameplay);
-    EXPECT_EQ(&playerManager.container, player);
+    EXPECT_EQ(&rootManager.Container(), &root);
+    EXPECT_EQ(&gameplayManager.Container(), gameplay);
+    EXPECT_EQ(&playerManager.Container(), player);
     EXPECT_NE(&gameplayManager, &playerManager);
 }
 
@@ -390,7 +320,7 @@ TEST_F(Composition, LetsAFeaturesDIManagerInstantiateWithExtrasFromItsOwnContain
 
 TEST_F(Composition, DeliversSignalsThroughTheSharedBus) {
     root.Start();
-    gameplay->Resolve<SignalsManager>().bus.Fire(TapSignal{3});
+    gameplay->Resolve<SignalsManager>().Fire(TapSignal{3});
     EXPECT_EQ(player->Resolve<PlayerLevel>().taps, 3);
 }
 
@@ -404,7 +334,7 @@ TEST_F(Composition, DisposesInBindingOrderThenFreesInReverseCreationOrder) {
                        "PlayerData", "PlayerRemote", "IdentitySystem", "PunchSystem", "ClickSystem"}));
 }
 
-// The edge cases of BindInterfacesByParentAndSelfTo, expressed with the sketch above.
+// The edge cases of BindInterfacesByParentAndSelfTo.
 
 struct Facade {};
 
@@ -437,7 +367,7 @@ TEST(BindInterfacesByParentAndSelfTo, OfAClassWithInterfacesExposesEachInterface
 
 TEST(BindInterfacesByParentAndSelfTo, OnARootContainerFailsBeforeBindingAnything) {
     Container root;
-    EXPECT_THROW(BindInterfacesByParentAndSelfTo<Facade>(root, false), std::logic_error);
+    EXPECT_THROW(BindInterfacesByParentAndSelfTo<Facade>(root, false), Modules::DI::FeatureBindingError);
     EXPECT_FALSE(root.HasBinding<Facade>());
 }
 

@@ -153,7 +153,11 @@ private:
     }
 
     bool ApplyTag(std::string_view tag) {
-        const std::string lowered = Lower(Trim(tag));
+        // A tag starts right after its '<': "a < b > c" holds no tag.
+        if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front()))) {
+            return false;
+        }
+        const std::string lowered = Lower(tag);
         if (lowered == "b" || lowered == "i") {
             ++(lowered == "b" ? bold_ : italic_);
             return true;

@@ -13,11 +13,6 @@ bool Tween::IsActive() const {
     return core != nullptr && core->IsActive();
 }
 
-bool Tween::IsComplete() const {
-    const auto core = Lock();
-    return core != nullptr && core->state() == detail::TweenState::Completed;
-}
-
 void Tween::Kill(bool complete) {
     if (const auto core = Lock()) {
         if (complete) {
@@ -87,7 +82,8 @@ std::shared_ptr<detail::SequenceCore> Sequence::Open() const {
     return sequence;
 }
 
-std::shared_ptr<detail::TweenCore> Sequence::Adopt(const detail::SequenceCore& into, const Tween& tween) const {
+std::shared_ptr<detail::TweenCore> Sequence::Adopt(const detail::SequenceCore& into,
+                                                   const Tween& tween) const {
     auto core = tween.Lock();
     if (core == nullptr || !core->IsActive()) {
         throw TweenSetupError("a sequence cannot take an empty or ended tween");

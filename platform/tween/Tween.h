@@ -39,8 +39,6 @@ public:
 
     // True until the tween has ended.
     bool IsActive() const;
-    // True once it has completed (and not by being killed).
-    bool IsComplete() const;
 
     // Ends the tween. With `complete`, it first jumps to its end values and
     // runs its completion (a sequence completes every step still to come, in

@@ -13,12 +13,15 @@ TweenDriver* current = nullptr;
 
 }  // namespace
 
-TweenDriver::TweenDriver() : previous_(current) { current = this; }
+TweenDriver::TweenDriver() : previous_(current) {
+    current = this;
+}
 
 TweenDriver::TweenDriver(Engine& engine) : TweenDriver() {
     engine_ = &engine;
-    hook_ = engine.AddFrameHook(FramePhase::Tweens,
-                                [this](float deltaTime, float unscaledDeltaTime) { Update(deltaTime, unscaledDeltaTime); });
+    hook_ = engine.AddFrameHook(FramePhase::Tweens, [this](float deltaTime, float unscaledDeltaTime) {
+        Update(deltaTime, unscaledDeltaTime);
+    });
 }
 
 TweenDriver::~TweenDriver() {
@@ -36,7 +39,9 @@ TweenDriver& TweenDriver::Current() {
     return *current;
 }
 
-TweenDriver* TweenDriver::TryCurrent() { return current; }
+TweenDriver* TweenDriver::TryCurrent() {
+    return current;
+}
 
 void TweenDriver::Update(float deltaTime, float unscaledDeltaTime) {
     // Only the tweens there when the step starts run in it; those started by
@@ -49,7 +54,8 @@ void TweenDriver::Update(float deltaTime, float unscaledDeltaTime) {
         }
     }
     // Ended tweens, and those a sequence took over, leave the list.
-    std::erase_if(tweens_, [](const auto& tween) { return !tween->IsActive() || tween->parent() != nullptr; });
+    std::erase_if(tweens_,
+                  [](const auto& tween) { return !tween->IsActive() || tween->parent() != nullptr; });
 }
 
 Tween TweenDriver::Float(float from, float to, float duration, std::function<void(float)> setter) {
@@ -87,7 +93,8 @@ Tween TweenDriver::DelayedCall(float seconds, std::function<void()> callback, bo
 Sequence TweenDriver::CreateSequence() {
     auto sequence = std::make_shared<detail::SequenceCore>();
     tweens_.push_back(sequence);
-    return Sequence(std::weak_ptr<detail::TweenCore>(sequence), std::weak_ptr<detail::SequenceCore>(sequence));
+    return Sequence(std::weak_ptr<detail::TweenCore>(sequence),
+                    std::weak_ptr<detail::SequenceCore>(sequence));
 }
 
 std::size_t TweenDriver::KillAll(bool complete) {

@@ -54,11 +54,16 @@ public:
     // Shakes the local scale by up to `punch` and brings it back exactly to
     // where it started. `vibrato` is the number of swings; `elasticity` (0..1)
     // how far the swings go back past the start.
-    Tween PunchScale(Transform& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    Tween PunchScale(Transform& target, Vec3 punch, float duration, int vibrato = 10,
+                     float elasticity = 1.0f);
     // Moves one axis of the local position to `end`.
     Tween LocalMove(Transform& target, Axis axis, float end, float duration);
-    Tween LocalMoveX(Transform& target, float end, float duration) { return LocalMove(target, Axis::X, end, duration); }
-    Tween LocalMoveY(Transform& target, float end, float duration) { return LocalMove(target, Axis::Y, end, duration); }
+    Tween LocalMoveX(Transform& target, float end, float duration) {
+        return LocalMove(target, Axis::X, end, duration);
+    }
+    Tween LocalMoveY(Transform& target, float end, float duration) {
+        return LocalMove(target, Axis::Y, end, duration);
+    }
     Tween LocalScale(Transform& target, Vec3 end, float duration);
     // Turns the local rotation to `endDegrees`.
     Tween Rotate(Transform& target, float endDegrees, float duration, RotateMode mode = RotateMode::Shortest);

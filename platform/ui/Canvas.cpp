@@ -19,8 +19,12 @@ Canvas* CanvasAbove(const Transform& transform) {
     return nullptr;
 }
 
-float ScreenWidth() { return static_cast<float>(Screen::width()); }
-float ScreenHeight() { return static_cast<float>(Screen::height()); }
+float ScreenWidth() {
+    return static_cast<float>(Screen::width());
+}
+float ScreenHeight() {
+    return static_cast<float>(Screen::height());
+}
 
 }  // namespace
 
@@ -47,7 +51,8 @@ void Canvas::SetConstantPixelSize(float factor) {
 }
 
 void Canvas::SetScaleWithScreenSize(Vec2 referenceResolution, float matchWidthOrHeight) {
-    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) || !std::isfinite(matchWidthOrHeight)) {
+    if (!(referenceResolution.x > 0.0f && referenceResolution.y > 0.0f) ||
+        !std::isfinite(matchWidthOrHeight)) {
         return;
     }
     scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
@@ -55,7 +60,9 @@ void Canvas::SetScaleWithScreenSize(Vec2 referenceResolution, float matchWidthOr
     matchWidthOrHeight_ = std::fmin(std::fmax(matchWidthOrHeight, 0.0f), 1.0f);
 }
 
-bool Canvas::isRootCanvas() const { return CanvasAbove(transform()) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return CanvasAbove(transform()) == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
@@ -77,7 +84,9 @@ Canvas& Canvas::sortingCanvas() {
     return *canvas;
 }
 
-RectTransform& Canvas::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::Ensure(gameObject());
+}
 
 Vec2 Canvas::canvasSize() const {
     if (DrivesItsRect()) {
@@ -91,7 +100,8 @@ bool Canvas::IsShown() const {
     if (!isActiveAndEnabled()) {
         return false;
     }
-    for (const Canvas* above = CanvasAbove(transform()); above != nullptr; above = CanvasAbove(above->transform())) {
+    for (const Canvas* above = CanvasAbove(transform()); above != nullptr;
+         above = CanvasAbove(above->transform())) {
         if (!above->enabled()) {
             return false;
         }
@@ -144,15 +154,20 @@ void Canvas::OnAfterFrame() {
     }
 }
 
-bool Canvas::DrivesItsRect() const { return renderMode_ != RenderMode::WorldSpace && isRootCanvas(); }
+bool Canvas::DrivesItsRect() const {
+    return renderMode_ != RenderMode::WorldSpace && isRootCanvas();
+}
 
-ICanvasCamera* Canvas::LiveCamera() const { return worldCamera_.Get(); }
+ICanvasCamera* Canvas::LiveCamera() const {
+    return worldCamera_.Get();
+}
 
 void Canvas::PlaceRoot(Transform& transform) const {
     const Vec2 centrePixel{ScreenWidth() * 0.5f, ScreenHeight() * 0.5f};
     Vec3 centre{centrePixel.x, centrePixel.y, 0.0f};
     float worldUnitsPerPixel = 1.0f;
-    if (const ICanvasCamera* camera = LiveCamera(); camera != nullptr && renderMode_ == RenderMode::ScreenSpaceCamera) {
+    if (const ICanvasCamera* camera = LiveCamera();
+        camera != nullptr && renderMode_ == RenderMode::ScreenSpaceCamera) {
         centre = camera->ScreenToWorldPoint(centrePixel);
         const Vec3 nextPixel = camera->ScreenToWorldPoint({centrePixel.x + 1.0f, centrePixel.y});
         worldUnitsPerPixel = std::hypot(nextPixel.x - centre.x, nextPixel.y - centre.y);

@@ -15,7 +15,9 @@ struct Layer {
     std::size_t hierarchyIndex;
 };
 
-bool StartsLayer(Canvas& canvas) { return &canvas.sortingCanvas() == &canvas; }
+bool StartsLayer(Canvas& canvas) {
+    return &canvas.sortingCanvas() == &canvas;
+}
 
 // Walks the hierarchy depth first from the scene's roots, numbering objects in
 // drawing order and noting every canvas that starts a layer.
@@ -73,7 +75,8 @@ std::vector<DrawnGraphic> CollectDrawOrder(const Scene& scene) {
     std::erase_if(layers, [](const Layer& layer) { return !layer.canvas->IsShown(); });
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
         const int rankA = ModeRank(*a.canvas), rankB = ModeRank(*b.canvas);
-        if (rankA != rankB) return rankA < rankB;
+        if (rankA != rankB)
+            return rankA < rankB;
         if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) {
             return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         }

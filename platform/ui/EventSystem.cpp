@@ -151,7 +151,9 @@ bool EventSystem::Tap(const Scene& scene, Vec2 screenPoint) {
     return taken;
 }
 
-bool EventSystem::Click(Component& widget) { return ClickObject(widget.gameObject()); }
+bool EventSystem::Click(Component& widget) {
+    return ClickObject(widget.gameObject());
+}
 
 bool EventSystem::ClickByName(const Scene& scene, std::string_view name) {
     for (std::size_t i = 0; i < scene.objectCount(); ++i) {
@@ -185,7 +187,8 @@ bool EventSystem::Press(GameObject& target, const PointerEvent& event) {
 
     bool taken = false;
     if (GameObject* downObject = HandlerObject<IPointerDownHandler>(target)) {
-        taken = DeliverTo<IPointerDownHandler>(*downObject, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
+        taken = DeliverTo<IPointerDownHandler>(*downObject,
+                                               [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
     }
     if (clickObject != nullptr) {
         pressed_ = clickObject->GetHandle();
@@ -206,8 +209,8 @@ bool EventSystem::Release(GameObject& target, const PointerEvent& event) {
     if (clickObject == nullptr || pressed_.Get() != clickObject) {
         return false;
     }
-    const bool clicked =
-        DeliverTo<IPointerClickHandler>(*clickObject, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+    const bool clicked = DeliverTo<IPointerClickHandler>(
+        *clickObject, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
     // A click that started an edit makes that field the one keys go to.
     for (TextField* field : clickObject->GetComponents<TextField>()) {
         if (field->isFocused() && field != focusedField()) {

@@ -6,7 +6,9 @@
 
 namespace Platform::UI {
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::canvas() const {
     for (const Transform* current = &transform(); current != nullptr; current = current->parent()) {
@@ -22,6 +24,8 @@ bool Graphic::IsShown() const {
     return isActiveAndEnabled() && owner != nullptr && owner->IsShown();
 }
 
-void Graphic::OnCreated() { RectTransform::Ensure(gameObject()); }
+void Graphic::OnCreated() {
+    RectTransform::Ensure(gameObject());
+}
 
 }  // namespace Platform::UI

@@ -38,7 +38,9 @@ Wedge FullWedge(FillMethod method, FillOrigin origin) {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::SetPixelsPerUnitMultiplier(float factor) {
     if (std::isfinite(factor) && factor > 0.0f) {

@@ -19,7 +19,9 @@ float AcrossOffset(ChildAlignment alignment, float room, float extent, float piv
     return 0.0f;
 }
 
-bool TakesPlace(const GameObject& object) { return object.activeSelf() && !object.IsDestroying(); }
+bool TakesPlace(const GameObject& object) {
+    return object.activeSelf() && !object.IsDestroying();
+}
 
 }  // namespace
 

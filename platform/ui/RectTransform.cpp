@@ -11,12 +11,18 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
 
-Vec2 XY(Vec3 v) { return {v.x, v.y}; }
+Vec2 XY(Vec3 v) {
+    return {v.x, v.y};
+}
 
 // Twice the signed area of the triangle (a, b, p): which side of a->b the point is on.
-float Side(Vec3 a, Vec3 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Side(Vec3 a, Vec3 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 }  // namespace
 
@@ -136,7 +142,9 @@ bool RectTransform::ContainsWorldPoint(Vec2 point) const {
     return r.width > 0 && r.height > 0 && (noneNegative || nonePositive);
 }
 
-void RectTransform::ApplyLayout() const { Sync(); }
+void RectTransform::ApplyLayout() const {
+    Sync();
+}
 
 RectTransform* RectTransform::ParentRectTransform() const {
     const Transform* parent = transform().parent();

@@ -39,9 +39,12 @@ std::optional<std::string_view> Unquote(std::string_view value) {
 }
 
 std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return std::nullopt;
 }
 
@@ -68,14 +71,16 @@ std::optional<Color> ParseColor(std::string_view value) {
     if (digits.size() == 3) {
         for (char c : digits) {
             const auto d = HexDigit(c);
-            if (!d) return std::nullopt;
+            if (!d)
+                return std::nullopt;
             channels.push_back(static_cast<float>(*d * 17) / 255.0f);
         }
     } else if (digits.size() == 6 || digits.size() == 8) {
         for (std::size_t i = 0; i < digits.size(); i += 2) {
             const auto high = HexDigit(digits[i]);
             const auto low = HexDigit(digits[i + 1]);
-            if (!high || !low) return std::nullopt;
+            if (!high || !low)
+                return std::nullopt;
             channels.push_back(static_cast<float>(*high * 16 + *low) / 255.0f);
         }
     } else {
@@ -92,7 +97,8 @@ std::optional<float> ParseSize(std::string_view value, float current) {
     }
     float number = 0.0f;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(number) || number <= 0.0f) {
+    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(number) ||
+        number <= 0.0f) {
         return std::nullopt;
     }
     return percent ? current * number / 100.0f : number;
@@ -168,11 +174,13 @@ private:
             return true;
         }
         if (lowered == "/color") {
-            if (!colors_.empty()) colors_.pop_back();
+            if (!colors_.empty())
+                colors_.pop_back();
             return true;
         }
         if (lowered == "/size") {
-            if (!sizes_.empty()) sizes_.pop_back();
+            if (!sizes_.empty())
+                sizes_.pop_back();
             return true;
         }
         const std::string_view trimmed = Trim(tag);

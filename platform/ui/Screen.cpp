@@ -19,9 +19,15 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
-Rect Screen::safeArea() { return State().safeArea; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
+Rect Screen::safeArea() {
+    return State().safeArea;
+}
 
 void Screen::SetSize(int width, int height) {
     ScreenState& state = State();
@@ -41,6 +47,8 @@ void Screen::SetSafeArea(Rect area) {
     State().safeArea = {x, y, xMax - x, yMax - y};
 }
 
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::Reset() {
+    State() = ScreenState{};
+}
 
 }  // namespace Platform::UI

@@ -72,9 +72,13 @@ void Slider::SetFillRect(RectTransform* fill) {
     UpdateFill();
 }
 
-void Slider::OnPointerDown(const PointerEvent& event) { SetFromPointer(event); }
+void Slider::OnPointerDown(const PointerEvent& event) {
+    SetFromPointer(event);
+}
 
-void Slider::OnDrag(const PointerEvent& event) { SetFromPointer(event); }
+void Slider::OnDrag(const PointerEvent& event) {
+    SetFromPointer(event);
+}
 
 void Slider::Set(float value, bool notify) {
     if (std::isnan(value)) {
@@ -116,7 +120,8 @@ void Slider::SetFromPointer(const PointerEvent& event) {
         return;
     }
     const Rect area = own->rect();
-    const Vec3 local = transform().InverseTransformPoint({event.worldPosition.x, event.worldPosition.y, 0.0f});
+    const Vec3 local =
+        transform().InverseTransformPoint({event.worldPosition.x, event.worldPosition.y, 0.0f});
     const float along = Vertical(direction_) ? (area.height > 0 ? (local.y - area.y) / area.height : 0.0f)
                                              : (area.width > 0 ? (local.x - area.x) / area.width : 0.0f);
     const float t = std::clamp(along, 0.0f, 1.0f);

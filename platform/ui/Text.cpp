@@ -4,6 +4,8 @@
 
 namespace Platform::UI {
 
-void Text::SetFontSize(float size) { fontSize_ = std::isfinite(size) && size >= 1.0f ? size : 1.0f; }
+void Text::SetFontSize(float size) {
+    fontSize_ = std::isfinite(size) && size >= 1.0f ? size : 1.0f;
+}
 
 }  // namespace Platform::UI

@@ -52,7 +52,9 @@ void TextField::Submit() {
     DeactivateInputField();
 }
 
-void TextField::OnPointerClick(const PointerEvent&) { ActivateInputField(); }
+void TextField::OnPointerClick(const PointerEvent&) {
+    ActivateInputField();
+}
 
 void TextField::Set(std::string_view text, bool notify) {
     std::string next = Utf8::Sanitize(text, true);

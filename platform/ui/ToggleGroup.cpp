@@ -16,7 +16,9 @@ std::vector<Toggle*> ToggleGroup::toggles() const {
     return result;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> result = toggles();
@@ -34,15 +36,15 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 
 void ToggleGroup::Register(Toggle& toggle) {
     std::erase_if(toggles_, [](const Handle<Toggle>& handle) { return !handle.IsAlive(); });
-    if (std::none_of(toggles_.begin(), toggles_.end(), [&](const auto& handle) { return handle == &toggle; })) {
+    if (std::none_of(toggles_.begin(), toggles_.end(),
+                     [&](const auto& handle) { return handle == &toggle; })) {
         toggles_.push_back(toggle.GetHandle<Toggle>());
     }
 }
 
 void ToggleGroup::Unregister(const Toggle& toggle) {
-    std::erase_if(toggles_, [&](const Handle<Toggle>& handle) {
-        return !handle.IsAlive() || handle.Get() == &toggle;
-    });
+    std::erase_if(toggles_,
+                  [&](const Handle<Toggle>& handle) { return !handle.IsAlive() || handle.Get() == &toggle; });
 }
 
 void ToggleGroup::NotifyToggleOn(const Toggle& toggle, bool notify) {

@@ -23,6 +23,9 @@ struct ListenerId {
 
 namespace detail {
 
+template <class T>
+concept MemberFunction = std::is_member_function_pointer_v<T>;
+
 // Who a member-function listener is: the object and the member function. Two
 // listeners made from the same object and member compare equal, so the one
 // that added a handler can remove it again without keeping a token.
@@ -71,8 +74,7 @@ public:
 
     // Adds `owner->method` as a handler. The pair is its identity: RemoveListener
     // with the same pair removes it (the last one added, when added twice).
-    template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    template <class Owner, detail::MemberFunction Method>
     ListenerId AddListener(Owner* owner, Method method) {
         return Add([owner, method](Args... args) { (owner->*method)(args...); },
                    detail::ListenerIdentity::Of(owner, method));
@@ -84,8 +86,7 @@ public:
     }
 
     // Removes the last added listener made from `owner->method`; true when there was one.
-    template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    template <class Owner, detail::MemberFunction Method>
     bool RemoveListener(Owner* owner, Method method) {
         const auto identity = detail::ListenerIdentity::Of(owner, method);
         return RemoveWhere([&identity](const Entry& entry) { return entry.identity == identity; });

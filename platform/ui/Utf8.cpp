@@ -5,7 +5,9 @@
 namespace Platform::UI::Utf8 {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // The length of the well-formed sequence at `at` and its code point, or 0.
 std::size_t SequenceAt(std::string_view text, std::size_t at, std::uint32_t& codePoint) {

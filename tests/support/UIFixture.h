@@ -28,7 +28,8 @@ protected:
 
     // An object under `parent` whose rectangle is `area`, measured from the
     // parent rectangle's lower-left corner.
-    Platform::GameObject& MakeRect(const std::string& name, Platform::GameObject& parent, Platform::Rect area) {
+    Platform::GameObject& MakeRect(const std::string& name, Platform::GameObject& parent,
+                                   Platform::Rect area) {
         auto& object = scene().CreateObject(name, &parent.transform());
         auto& rect = Platform::UI::RectTransform::Ensure(object);
         rect.SetAnchors({0, 0}, {0, 0});

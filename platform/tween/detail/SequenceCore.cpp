@@ -5,9 +5,13 @@
 
 namespace Platform::Tweening::detail {
 
-void SequenceCore::Append(std::shared_ptr<TweenCore> tween) { Place(length_, std::move(tween)); }
+void SequenceCore::Append(std::shared_ptr<TweenCore> tween) {
+    Place(length_, std::move(tween));
+}
 
-void SequenceCore::Join(std::shared_ptr<TweenCore> tween) { Place(lastStart_, std::move(tween)); }
+void SequenceCore::Join(std::shared_ptr<TweenCore> tween) {
+    Place(lastStart_, std::move(tween));
+}
 
 void SequenceCore::Insert(float time, std::shared_ptr<TweenCore> tween) {
     Place(std::isfinite(time) && time > 0.0f ? time : 0.0f, std::move(tween));

@@ -86,7 +86,9 @@ float TweenCore::EasedProgress(float time) const {
     return Evaluate(ease, length > 0.0f ? time / length : 1.0f);
 }
 
-bool TweenCore::Gone() const { return (linked_ && IsGone(link_)) || !TargetAlive(); }
+bool TweenCore::Gone() const {
+    return (linked_ && IsGone(link_)) || !TargetAlive();
+}
 
 void TweenCore::Finish() {
     state_ = TweenState::Completed;

@@ -7,12 +7,18 @@
 namespace Platform::Tweening::detail {
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
+}
 
 // A length of time that cannot break the clock: not negative, not infinite.
-float SafeDuration(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+float SafeDuration(float seconds) {
+    return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
 
 }  // namespace
 
@@ -39,10 +45,13 @@ void FloatTween::Render(float time) {
 TransformTween::TransformTween(GameObject& target, float duration)
     : target_(target.GetHandle()), duration_(SafeDuration(duration)) {}
 
-PunchScaleTween::PunchScaleTween(GameObject& target, Vec3 punch, float duration, int vibrato, float elasticity)
+PunchScaleTween::PunchScaleTween(GameObject& target, Vec3 punch, float duration, int vibrato,
+                                 float elasticity)
     : TransformTween(target, duration), punch_(punch), vibrato_(vibrato), elasticity_(elasticity) {}
 
-void PunchScaleTween::Begin() { start_ = target().localScale(); }
+void PunchScaleTween::Begin() {
+    start_ = target().localScale();
+}
 
 void PunchScaleTween::Render(float time) {
     if (time >= duration()) {
@@ -70,7 +79,9 @@ void LocalMoveTween::Render(float time) {
 LocalScaleTween::LocalScaleTween(GameObject& target, Vec3 end, float duration)
     : TransformTween(target, duration), end_(end) {}
 
-void LocalScaleTween::Begin() { start_ = target().localScale(); }
+void LocalScaleTween::Begin() {
+    start_ = target().localScale();
+}
 
 void LocalScaleTween::Render(float time) {
     target().SetLocalScale(time >= duration() ? end_ : Lerp(start_, end_, EasedProgress(time)));
@@ -102,7 +113,9 @@ bool FadeTween::TargetAlive() const {
     return graphic != nullptr && !graphic->IsDestroying() && !graphic->gameObject().IsDestroying();
 }
 
-void FadeTween::Begin() { start_ = target_.Get()->alpha(); }
+void FadeTween::Begin() {
+    start_ = target_.Get()->alpha();
+}
 
 void FadeTween::Render(float time) {
     target_.Get()->SetAlpha(time >= duration_ ? end_ : Lerp(start_, end_, EasedProgress(time)));

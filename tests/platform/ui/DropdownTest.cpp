@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(DropdownTest, AClickOpensTheListAndAPressOnAnOptionChoosesIt) {
-    auto& caption = MakeRect("caption", dropdown->gameObject(), {0, 0, 200, 40}).AddComponent<Platform::UI::Text>();
+    auto& caption =
+        MakeRect("caption", dropdown->gameObject(), {0, 0, 200, 40}).AddComponent<Platform::UI::Text>();
     dropdown->SetCaptionText(&caption);
     EXPECT_EQ(caption.text(), "EN");
 

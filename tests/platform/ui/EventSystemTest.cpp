@@ -77,7 +77,8 @@ TEST_F(EventSystemTest, WhatCannotBeHitLetsThePressThroughToWhatIsBelow) {
         {"not a raycast target",
          [](Platform::GameObject& cover) { cover.GetComponent<Image>()->SetRaycastTarget(false); }},
         {"inactive object", [](Platform::GameObject& cover) { cover.SetActive(false); }},
-        {"disabled graphic", [](Platform::GameObject& cover) { cover.GetComponent<Image>()->SetEnabled(false); }},
+        {"disabled graphic",
+         [](Platform::GameObject& cover) { cover.GetComponent<Image>()->SetEnabled(false); }},
         {"destroyed this frame", [](Platform::GameObject& cover) { cover.scene().Destroy(cover); }},
     };
     for (const auto& c : cases) {

@@ -49,7 +49,13 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndOffsetPlaceTheRectangleOnTheScreen)
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 540, 960}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {10, 20, 520, 920}},
         {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, 0}, {0, 860, 540, 100}},
-        {"centred pivot at a corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {5, 5}, {275, 485, 100, 50}},
+        {"centred pivot at a corner",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {5, 5},
+         {275, 485, 100, 50}},
     };
     auto& canvas = MakeCanvas();
     for (const auto& c : cases) {
@@ -192,7 +198,9 @@ TEST_F(RectTransformTest, ARootCanvasUnderAMovedObjectStillCoversTheScreen) {
 
 struct FixedCamera : Platform::Component, Platform::UI::ICanvasCamera {
     // Two pixels per world unit, the screen's centre at the world's origin.
-    Vec3 ScreenToWorldPoint(Vec2 pixel) const override { return {(pixel.x - 270) / 2, (pixel.y - 480) / 2, 0}; }
+    Vec3 ScreenToWorldPoint(Vec2 pixel) const override {
+        return {(pixel.x - 270) / 2, (pixel.y - 480) / 2, 0};
+    }
 };
 
 TEST_F(RectTransformTest, ACameraCanvasLiesWhereItsCameraSeesTheScreen) {

@@ -85,8 +85,8 @@ TEST(RichTextParserTest, BadColourOrSizeValuesStayText) {
 class RichTextTest : public Support::UITest {};
 
 TEST_F(RichTextTest, ALabelFollowsItsTextAndColour) {
-    auto& label = MakeRect("cost", MakeCanvas().gameObject(), {0, 0, 100, 30})
-                      .AddComponent<Platform::UI::RichText>();
+    auto& label =
+        MakeRect("cost", MakeCanvas().gameObject(), {0, 0, 100, 30}).AddComponent<Platform::UI::RichText>();
     label.SetText("2.5<sprite name=coin>");
     EXPECT_EQ(Describe(label.runs()), "\"2.5\"[coin]");
     EXPECT_EQ(label.plainText(), "2.5");

@@ -19,7 +19,8 @@ protected:
         UITest::SetUp();
         canvas = &MakeCanvas();
         field = &MakeWidget<TextField>("Nickname", canvas->gameObject(), {0, 0, 300, 50});
-        field->onValueChanged.AddListener([this](const std::string& text) { log.push_back("changed " + text); });
+        field->onValueChanged.AddListener(
+            [this](const std::string& text) { log.push_back("changed " + text); });
         field->onSubmit.AddListener([this](const std::string& text) { log.push_back("submit " + text); });
         field->onEndEdit.AddListener([this](const std::string& text) { log.push_back("end " + text); });
     }
@@ -41,7 +42,8 @@ TEST_F(TextFieldTest, TypingAfterAClickEditsAndReturnSubmits) {
     events.PressKey(EditKey::Return);
     events.TypeText("after");  // the edit ended
 
-    EXPECT_EQ(log, (std::vector<std::string>{"changed Bo", "changed Bob", "changed Bo", "submit Bo", "end Bo"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"changed Bo", "changed Bob", "changed Bo", "submit Bo", "end Bo"}));
     EXPECT_EQ(label.text(), "Bo");
     EXPECT_EQ(events.focusedField(), nullptr);
 }
@@ -82,10 +84,19 @@ TEST_F(TextFieldTest, BrokenUtf8AndControlCharactersNeverReachTheText) {
         std::string kept;
     };
     const Case cases[] = {
-        {"a stray continuation byte", "a\x80" "b", "ab"},
+        {"a stray continuation byte",
+         "a\x80"
+         "b",
+         "ab"},
         {"a cut-off sequence", "a\xC3", "a"},
-        {"an overlong slash", "a\xC0\xAF" "b", "ab"},
-        {"a surrogate", "a\xED\xA0\x80" "b", "ab"},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b",
+         "ab"},
+        {"a surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         "ab"},
         {"line breaks and tabs", "a\nb\tc\r", "abc"},
         {"a four-byte emoji", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };

@@ -35,9 +35,9 @@ TEST(UIEventTest, RemovingAListenerThatIsNotThereDoesNothing) {
     event.AddListener(&kept, &Recorder::OnValue);
 
     EXPECT_TRUE(event.RemoveListener(id));
-    EXPECT_FALSE(event.RemoveListener(id));                  // removed already
-    EXPECT_FALSE(event.RemoveListener(ListenerId{12345}));   // never given out
-    EXPECT_FALSE(event.RemoveListener(ListenerId{}));        // the empty id
+    EXPECT_FALSE(event.RemoveListener(id));                 // removed already
+    EXPECT_FALSE(event.RemoveListener(ListenerId{12345}));  // never given out
+    EXPECT_FALSE(event.RemoveListener(ListenerId{}));       // the empty id
     EXPECT_FALSE(event.RemoveListener(&stranger, &Recorder::OnValue));
     EXPECT_FALSE(event.RemoveListener(&kept, &Recorder::OnOther));
 

@@ -126,19 +126,28 @@ std::optional<Vec2> Canvas::ScreenToCanvasWorld(Vec2 pixel) const {
 }
 
 void Canvas::UpdateLayout() {
-    // Depth first, parents before children, so each rectangle finds the one
-    // above it laid out already.
-    std::vector<const Transform*> pending{&transform()};
-    while (!pending.empty()) {
-        const Transform* current = pending.back();
-        pending.pop_back();
-        if (const auto* rect = current->gameObject().GetComponent<RectTransform>()) {
-            rect->ApplyLayout();
-        }
-        const auto& children = current->children();
+    // Depth first, parents before children, handing each child the rectangle
+    // its parent was just laid out in.
+    struct Pending {
+        const Transform* node;
+        Rect parentRect;
+    };
+    const RectTransform& own = rectTransform();
+    own.Sync();
+    std::vector<Pending> pending;
+    auto pushChildren = [&pending](const Transform& node, Rect rect) {
+        const auto& children = node.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            pending.push_back(*it);
+            pending.push_back({*it, rect});
         }
+    };
+    pushChildren(transform(), own.rect());
+    while (!pending.empty()) {
+        const Pending current = pending.back();
+        pending.pop_back();
+        const auto* rect = current.node->gameObject().GetComponent<RectTransform>();
+        // Below an object without a rectangle there is no rectangle to fill.
+        pushChildren(*current.node, rect == nullptr ? Rect{} : rect->LayOutIn(current.parentRect));
     }
 }
 

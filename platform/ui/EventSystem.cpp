@@ -80,6 +80,10 @@ Vec2 CentreOf(const GameObject& object) {
 }  // namespace
 
 std::vector<RaycastHit> EventSystem::RaycastAll(const Scene& scene, Vec2 screenPoint) const {
+    return Hits(scene, screenPoint, false);
+}
+
+std::vector<RaycastHit> EventSystem::Hits(const Scene& scene, Vec2 screenPoint, bool topmostOnly) const {
     const std::vector<DrawnGraphic> drawn = CollectDrawOrder(scene);
     std::map<const Canvas*, std::optional<Vec2>> pointInCanvas;
     std::vector<RaycastHit> hits;
@@ -95,13 +99,16 @@ std::vector<RaycastHit> EventSystem::RaycastAll(const Scene& scene, Vec2 screenP
         }
         if (entry->second && rect->ContainsWorldPoint(*entry->second)) {
             hits.push_back({&graphic, *entry->second});
+            if (topmostOnly) {
+                break;
+            }
         }
     }
     return hits;
 }
 
 std::optional<RaycastHit> EventSystem::Raycast(const Scene& scene, Vec2 screenPoint) const {
-    auto hits = RaycastAll(scene, screenPoint);
+    auto hits = Hits(scene, screenPoint, true);
     if (hits.empty()) {
         return std::nullopt;
     }

@@ -74,6 +74,7 @@ public:
     TextField* focusedField() const;
 
 private:
+    std::vector<RaycastHit> Hits(const Scene& scene, Vec2 screenPoint, bool topmostOnly) const;
     bool Press(GameObject& target, const PointerEvent& event);
     bool Release(GameObject& target, const PointerEvent& event);
     bool ClickObject(GameObject& target);

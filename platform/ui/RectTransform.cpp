@@ -77,10 +77,13 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
 }
 
 Vec2 RectTransform::size() const {
+    return SizeIn(ParentRect());
+}
+
+Vec2 RectTransform::SizeIn(const Rect& parent) const {
     if (const Canvas* canvas = DrivingCanvas()) {
         return canvas->canvasSize();
     }
-    const Rect parent = ParentRect();
     return {(anchorMax_.x - anchorMin_.x) * parent.width + sizeDelta_.x,
             (anchorMax_.y - anchorMin_.y) * parent.height + sizeDelta_.y};
 }
@@ -92,7 +95,11 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 Rect RectTransform::rect() const {
-    const Vec2 extent = size();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vec2 extent = SizeIn(parent);
     const Vec2 pivot = DrivingCanvas() != nullptr ? kCentre : pivot_;
     return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y};
 }
@@ -183,18 +190,21 @@ void RectTransform::Sync() const {
             break;
         }
     }
+    LayOutIn(ParentRect());
+}
 
+Rect RectTransform::LayOutIn(const Rect& parentRect) const {
     Transform& t = transform();
     if (const Canvas* canvas = DrivingCanvas()) {
         canvas->PlaceRoot(t);
         anchoredPosition_ = {};
         written_ = XY(t.localPosition());
         laidOut_ = true;
-        return;
+        return RectIn(parentRect);
     }
 
     const Vec3 local = t.localPosition();
-    const Vec2 reference = AnchorReference(ParentRect());
+    const Vec2 reference = AnchorReference(parentRect);
     if (const LayoutGroup* group = DrivingLayoutGroup()) {
         anchoredPosition_ = group->SlotPositionOf(*this) - reference;
     } else if (!laidOut_) {
@@ -209,6 +219,7 @@ void RectTransform::Sync() const {
     if (written_.x != local.x || written_.y != local.y) {
         t.SetLocalPosition({written_.x, written_.y, local.z});
     }
+    return RectIn(parentRect);
 }
 
 }  // namespace Platform::UI

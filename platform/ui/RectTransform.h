@@ -81,6 +81,10 @@ private:
     LayoutGroup* DrivingLayoutGroup() const;
     // Lays out the nearest rectangle above, then this one.
     void Sync() const;
+    // Lays out this one alone, in a parent rectangle already known; returns its own rectangle.
+    Rect LayOutIn(const Rect& parentRect) const;
+    Vec2 SizeIn(const Rect& parentRect) const;
+    Rect RectIn(const Rect& parentRect) const;
     // Runs `change` with the anchored position held fixed.
     template <class Change>
     void KeepingAnchoredPosition(Change change);

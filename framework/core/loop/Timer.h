@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/core/loop/Event.h"
+#include "framework/core/loop/IUpdatable.h"
+#include "framework/core/common/TimeSpan.h"
+
+namespace Modules::Loop {
+
+// A count-down or count-up of a time span, advanced by the per-frame list. It
+// does not join the loop on its own: its owner starts it (LoopExtensions::Start)
+// and it stops itself once it has reported its end.
+//
+// Each update advances it by the delta time in whole milliseconds (rounded to
+// the nearest) and reports the new span, until the span has reached or passed
+// the target; the update after that reports the end. The last reported span may
+// pass the target by less than one step (below zero when counting down).
+class Timer final : public IUpdatable {
+public:
+    using TickHandler = std::function<void(TimeSpan)>;
+    using EndHandler = std::function<void()>;
+
+    // Counting down (`isBackward`) runs from `span` to zero; counting up from zero
+    // to `span`. The given handlers, when set, are added to the two events.
+    Timer(TimeSpan span, bool isBackward, TickHandler tickCallback = {}, EndHandler endCallback = {});
+
+    // Raised with the new span after each step.
+    Event<TimeSpan>& tickCallback() { return tickCallback_; }
+    // Raised on the update after the target was reached. The timer has already
+    // left the loop, so a handler may start it again or destroy it.
+    Event<>& endCallback() { return endCallback_; }
+
+    void Update(float deltaTime) override;
+
+    TimeSpan currentSpan() const { return currentSpan_; }
+    TimeSpan targetSpan() const { return targetSpan_; }
+    bool isBackward() const { return isBackward_; }
+
+private:
+    bool TargetReached() const;
+
+    Event<TimeSpan> tickCallback_;
+    Event<> endCallback_;
+    TimeSpan currentSpan_;
+    TimeSpan targetSpan_;
+    bool isBackward_;
+};
+
+}  // namespace Modules::Loop

@@ -17,8 +17,8 @@ class AdsManager;
 // The request ends exactly once, with one outcome: finished, or one of the ways
 // a video is not watched (see RewardedOutcome). The ad network may report from
 // any thread; every callback runs on the main thread, from the main-thread queue,
-// never inside the call that made the request. The queue must outlive the
-// listener.
+// never inside the call that made the request. Made by AdsManager and always
+// owned through a shared pointer; the queue must outlive it.
 class RewardedListener final : public Platform::RewardedVideoAdListener,
                                public std::enable_shared_from_this<RewardedListener> {
 public:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, then builds and runs the whole test suite twice:
-# a normal build, and one with address and undefined-behaviour sanitizers.
+# a normal build, and one with address and undefined-behaviour sanitizers,
+# with a short fuzzing run of the record loader in between.
 # The last line printed is CTest's summary of the sanitizer run.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,6 +14,10 @@ jobs="$(nproc)"
 echo "== normal build =="
 tools/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINDARA_WERROR=ON
 ctest --test-dir build/release --output-on-failure --parallel "$jobs"
+
+echo "== fuzzing the record loader (short run) =="
+tools/fuzz.sh 15 2>&1 | grep -E '^(==|#[0-9]+ +DONE|Done|INFO: -max_total_time)' || true
+test "${PIPESTATUS[0]}" -eq 0
 
 echo "== sanitizer build (address, undefined) =="
 tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DZINDARA_WERROR=ON -DZINDARA_SANITIZE=ON \

@@ -29,6 +29,7 @@ public:
     TempDirectory& operator=(const TempDirectory&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
 
     // Writes `text` to `relative` under the directory, making folders as needed.
     void Write(const std::filesystem::path& relative, std::string_view text) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/loop/HasFlag.h"
+
 namespace Modules::States {
 namespace {
 
@@ -48,28 +50,25 @@ StatesManager& StatesManager::Open(std::shared_ptr<StateArguments> arguments) {
     const StateOptions options = arguments->options;
     const int layer = arguments->layer;
 
-    if (HasOption(options, StateOptions::ClosePrevious)) {
-        CloseVisible(layer);
-    }
-    if (HasOption(options, StateOptions::RemovePreviousFromStack)) {
-        ClearPrevious(layer);
-    }
-    if (HasOption(options, StateOptions::AddToStack)) {
-        AddToStack(layer, state);
-    } else {
-        AddOnce(LayerListOrCreate(nonOrderedStates_, layer), state);
-    }
-    if (HasOption(options, StateOptions::LinkWithLastOnStack)) {
-        if (StateList* stack = StackOf(layer); stack != nullptr && !stack->empty()) {
-            AddOnce(linkedStates_[stack->back()], state);
-        }
-    }
+    Loop::HasFlag switchOn(options);
+    switchOn.Set(StateOptions::ClosePrevious, true, [&] { CloseVisible(layer); })
+        .Set(StateOptions::RemovePreviousFromStack, true, [&] { ClearPrevious(layer); })
+        .Set(StateOptions::AddToStack, true, [&] { AddToStack(layer, state); })
+        .Set(StateOptions::AddToStack, false, [&] { AddOnce(LayerListOrCreate(nonOrderedStates_, layer), state); })
+        .Set(StateOptions::LinkWithLastOnStack, true, [&] {
+            if (StateList* stack = StackOf(layer); stack != nullptr && !stack->empty()) {
+                AddOnce(linkedStates_[stack->back()], state);
+            }
+        });
+    switchOn.Dispose();
     state.Open(std::move(arguments));
     return *this;
 }
 
 void StatesManager::Close(const std::shared_ptr<StateArguments>& arguments) {
-    if (!HasOption(arguments->options, StateOptions::LinkWithLastOnStack)) {
+    bool linked = false;
+    Loop::HasFlag(arguments->options).Set(StateOptions::LinkWithLastOnStack, true, [&] { linked = true; });
+    if (!linked) {
         return;
     }
     StateList* stack = StackOf(arguments->layer);

@@ -10,6 +10,7 @@
 
 #include "framework/ui/states/IStatable.h"
 #include "framework/ui/states/StateArguments.h"
+#include "platform/di/Types.h"
 
 namespace Modules::States {
 
@@ -27,6 +28,8 @@ public:
 // opens or closes states from its Open, Close or Return cannot break the walk.
 class StatesManager {
 public:
+    using Dependencies = Platform::DI::Types<std::vector<IStatable*>>;
+
     // Indexes the states by their keys; throws StateSetUpError on a state without
     // a key or a key taken twice.
     explicit StatesManager(std::vector<IStatable*> statables);

@@ -1,0 +1,27 @@
+#include "framework/core/di/ModulesInstaller.h"
+
+#include "framework/core/configurations/ConfigurationsManager.h"
+#include "framework/core/di/DIManager.h"
+#include "framework/core/di/NetworkManager.h"
+#include "framework/core/loop/LoopManager.h"
+#include "framework/core/signals/SignalsManager.h"
+#include "framework/core/systems/SystemsManager.h"
+#include "framework/ui/states/StatesManager.h"
+#include "platform/di/Container.h"
+
+namespace Modules::DI {
+
+void ModulesInstaller::InstallBindings(Platform::DI::Container& container) {
+    container.Bind<Signals::SignalsManager>().AsSingle().Eager();
+    container.Bind<Loop::LoopManager>().FromNewComponentOn(settings_.gameContainer).AsSingle();
+    container.Bind<States::StatesManager>().AsSingle();
+    container.InstallSignalBus();
+    container.Bind<DIManager>().AsSingle().CopyIntoAllChildren();
+    container.BindInterfacesAndSelfTo<Systems::SystemsManager>().AsSingle().Eager();
+    container.Bind<NetworkManager>().AsSingle();
+    container.Bind<Configurations::Managers::ConfigurationsManager>()
+        .WithArguments(settings_.configurationsSettings)
+        .AsSingle();
+}
+
+}  // namespace Modules::DI

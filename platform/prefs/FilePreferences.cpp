@@ -1,0 +1,183 @@
+#include "platform/prefs/FilePreferences.h"
+
+#include <system_error>
+
+#include "platform/engine/Log.h"
+#include "platform/prefs/DurableFile.h"
+#include "platform/prefs/PreferencesFileFormat.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view corruptSuffix = ".corrupt";
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+enum class Outcome { Loaded, Missing, Damaged };
+
+// Reads one preferences file; a damaged one is moved aside and reported.
+Outcome LoadFile(const fs::path& path, PreferenceEntries& entries) {
+    const auto read = DurableFile::Read(path, FilePreferences::SizeLimit);
+    if (read.status == DurableFile::ReadStatus::Missing) {
+        return Outcome::Missing;
+    }
+    std::string problem;
+    if (read.status == DurableFile::ReadStatus::Read) {
+        if (auto parsed = PreferencesFileFormat::Parse(read.text, &problem)) {
+            entries = std::move(*parsed);
+            return Outcome::Loaded;
+        }
+    } else {
+        problem = "cannot be read: " + read.error;
+    }
+    std::string moveError;
+    if (const auto keptAt = DurableFile::MoveAside(path, corruptSuffix, &moveError)) {
+        Log::Warning("preferences file " + path.string() + " is damaged (" + problem + "); kept aside as " +
+                     keptAt->string());
+    } else {
+        Log::Error("preferences file " + path.string() + " is damaged (" + problem +
+                   ") and could not be kept aside (" + moveError + ")");
+    }
+    return Outcome::Damaged;
+}
+
+}  // namespace
+
+FilePreferences::FilePreferences(fs::path directory, FilePreferencesOptions options)
+    : directory_(std::move(directory)),
+      filePath_(directory_ / options.fileName),
+      backupPath_(WithSuffix(filePath_, ".bak")),
+      writeDelay_(options.writeDelay) {
+    std::error_code error;
+    fs::create_directories(directory_, error);
+    if (error) {
+        Log::Error("cannot create the data folder " + directory_.string() + ": " + error.message());
+    }
+    Load();
+    writer_ = std::thread([this] { RunWriter(); });
+}
+
+FilePreferences::~FilePreferences() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+    WritePending();
+}
+
+void FilePreferences::Load() {
+    const Outcome main = LoadFile(filePath_, entries_);
+    if (main == Outcome::Loaded) {
+        return;
+    }
+    const Outcome backup = LoadFile(backupPath_, entries_);
+    if (backup == Outcome::Loaded) {
+        Log::Warning("preferences restored from the backup " + backupPath_.string());
+    } else if (main == Outcome::Damaged || backup == Outcome::Damaged) {
+        Log::Warning("preferences start empty: no readable file in " + directory_.string());
+    }
+}
+
+bool FilePreferences::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return entries_.Has(key);
+}
+
+std::string FilePreferences::GetString(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return entries_.GetString(key);
+}
+
+int FilePreferences::GetInt(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return entries_.GetInt(key);
+}
+
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+    {
+        std::lock_guard lock(mutex_);
+        entries_.SetString(key, value);
+        MarkChanged();
+    }
+    wake_.notify_all();
+}
+
+void FilePreferences::SetInt(std::string_view key, int value) {
+    {
+        std::lock_guard lock(mutex_);
+        entries_.SetInt(key, value);
+        MarkChanged();
+    }
+    wake_.notify_all();
+}
+
+void FilePreferences::MarkChanged() {
+    if (!dirty_) {
+        dirty_ = true;
+        pendingSince_ = Clock::now();
+    }
+}
+
+bool FilePreferences::Flush() {
+    return WritePending();
+}
+
+bool FilePreferences::WritePending() {
+    std::lock_guard writeLock(writeMutex_);
+    PreferenceEntries snapshot;
+    {
+        std::lock_guard lock(mutex_);
+        if (!dirty_) {
+            return true;
+        }
+        snapshot = entries_;
+        dirty_ = false;  // changes made from here on mark the store again
+    }
+    std::string error;
+    const bool written =
+        DurableFile::Replace(filePath_, PreferencesFileFormat::Format(snapshot), backupPath_, &error);
+    std::lock_guard lock(mutex_);
+    if (!written) {
+        if (!lastWriteFailed_) {
+            Log::Warning("cannot save preferences to " + filePath_.string() + " (" + error + "); will retry");
+        }
+        if (!dirty_) {
+            dirty_ = true;
+            pendingSince_ = Clock::now();  // retry after another delay
+        }
+    } else if (lastWriteFailed_) {
+        Log::Info("preferences saved to " + filePath_.string() + " again");
+    }
+    lastWriteFailed_ = !written;
+    return written;
+}
+
+void FilePreferences::RunWriter() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || dirty_; });
+        if (stopping_) {
+            return;
+        }
+        // Let more changes gather until the oldest is writeDelay old.
+        if (wake_.wait_until(lock, pendingSince_ + writeDelay_, [this] { return stopping_; })) {
+            return;
+        }
+        if (!dirty_) {
+            continue;  // a Flush took the changes meanwhile
+        }
+        lock.unlock();
+        WritePending();
+        lock.lock();
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,78 @@
+#include "platform/prefs/PreferencesFileFormat.h"
+
+#include "platform/serialization/JsonDocument.h"
+
+namespace Platform {
+namespace {
+
+using Serialization::Json;
+
+std::optional<PreferenceEntries> Refuse(std::string* error, std::string reason) {
+    if (error != nullptr) {
+        *error = std::move(reason);
+    }
+    return std::nullopt;
+}
+
+// Whether value holds exactly a T, checked by the serialization kit rather than
+// by the library's comparisons, which mix signed and unsigned numbers.
+template <class T>
+bool ReadsAs(const Json& value) {
+    try {
+        Serialization::FromJson<T>(value);
+        return true;
+    } catch (const Serialization::ReadError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string PreferencesFileFormat::Format(const PreferenceEntries& entries) {
+    Json members = Json::object();
+    for (const auto& [key, value] : entries.All()) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            members.emplace(key, *text);
+        } else {
+            members.emplace(key, std::get<int>(value));
+        }
+    }
+    Json document = Json::object();
+    document.emplace("version", Version);
+    document.emplace("entries", std::move(members));
+    return document.dump() + "\n";
+}
+
+std::optional<PreferenceEntries> PreferencesFileFormat::Parse(std::string_view text, std::string* error) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::exception& failure) {
+        return Refuse(error, std::string("not valid JSON (") + failure.what() + ")");
+    }
+    if (!document.is_object()) {
+        return Refuse(error, "the document is not an object");
+    }
+    const auto version = document.find("version");
+    if (version == document.end() || !ReadsAs<int>(*version) ||
+        Serialization::FromJson<int>(*version) != Version) {
+        return Refuse(error, "missing or unknown version (expected " + std::to_string(Version) + ")");
+    }
+    const auto members = document.find("entries");
+    if (members == document.end() || !members->is_object()) {
+        return Refuse(error, "missing \"entries\" object");
+    }
+    PreferenceEntries entries;
+    for (const auto& [key, value] : members->items()) {
+        if (value.is_string()) {
+            entries.SetString(key, value.get_ref<const Json::string_t&>());
+        } else if (value.is_number_integer() && ReadsAs<int>(value)) {
+            entries.SetInt(key, Serialization::FromJson<int>(value));
+        } else {
+            return Refuse(error, "entry \"" + key + "\" is neither a text nor a 32-bit integer");
+        }
+    }
+    return entries;
+}
+
+}  // namespace Platform

@@ -1,0 +1,100 @@
+#include "platform/serialization/Base64.h"
+
+#include <array>
+
+#include "platform/serialization/SerializationError.h"
+
+namespace Platform::Serialization {
+namespace {
+
+constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t invalid = 0xFF;
+
+constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(invalid);
+    for (std::size_t i = 0; i < alphabet.size(); ++i) {
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::uint8_t>(i);
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> decodeTable = MakeDecodeTable();
+
+[[noreturn]] void Reject(std::string reason) {
+    throw EncodingError("invalid Base64 text: " + reason);
+}
+
+std::uint8_t SextetAt(std::string_view text, std::size_t at) {
+    const std::uint8_t value = decodeTable[static_cast<unsigned char>(text[at])];
+    if (value == invalid) {
+        Reject(text[at] == '=' ? "misplaced padding at offset " + std::to_string(at)
+                               : "character outside the alphabet at offset " + std::to_string(at));
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* write = out.data();
+    std::size_t at = 0;
+    for (; at + 3 <= bytes.size(); at += 3) {
+        const std::uint32_t group = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
+        *write++ = alphabet[(group >> 18) & 0x3F];
+        *write++ = alphabet[(group >> 12) & 0x3F];
+        *write++ = alphabet[(group >> 6) & 0x3F];
+        *write++ = alphabet[group & 0x3F];
+    }
+    const std::size_t left = bytes.size() - at;
+    if (left > 0) {
+        const std::uint32_t group = (bytes[at] << 16) | (left == 2 ? bytes[at + 1] << 8 : 0);
+        *write++ = alphabet[(group >> 18) & 0x3F];
+        *write++ = alphabet[(group >> 12) & 0x3F];
+        if (left == 2) {
+            *write++ = alphabet[(group >> 6) & 0x3F];
+        }
+        // The rest of the group is the "=" padding the string was filled with.
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> DecodeBase64(std::string_view text) {
+    if (text.size() % 4 != 0) {
+        Reject("length " + std::to_string(text.size()) + " is not a multiple of four");
+    }
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    const std::size_t fullGroups = text.size() / 4 - (padding > 0 ? 1 : 0);
+    std::size_t at = 0;
+    for (std::size_t group = 0; group < fullGroups; ++group, at += 4) {
+        const std::uint32_t bits = (SextetAt(text, at) << 18) | (SextetAt(text, at + 1) << 12) |
+                                   (SextetAt(text, at + 2) << 6) | SextetAt(text, at + 3);
+        out.push_back(static_cast<std::uint8_t>(bits >> 16));
+        out.push_back(static_cast<std::uint8_t>(bits >> 8));
+        out.push_back(static_cast<std::uint8_t>(bits));
+    }
+    if (padding == 2) {
+        const std::uint32_t bits = (SextetAt(text, at) << 18) | (SextetAt(text, at + 1) << 12);
+        if ((bits & 0xFFFF) != 0) {
+            Reject("non-zero padding bits in the last group");
+        }
+        out.push_back(static_cast<std::uint8_t>(bits >> 16));
+    } else if (padding == 1) {
+        const std::uint32_t bits =
+            (SextetAt(text, at) << 18) | (SextetAt(text, at + 1) << 12) | (SextetAt(text, at + 2) << 6);
+        if ((bits & 0xFF) != 0) {
+            Reject("non-zero padding bits in the last group");
+        }
+        out.push_back(static_cast<std::uint8_t>(bits >> 16));
+        out.push_back(static_cast<std::uint8_t>(bits >> 8));
+    }
+    return out;
+}
+
+}  // namespace Platform::Serialization

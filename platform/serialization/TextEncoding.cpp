@@ -1,0 +1,168 @@
+#include "platform/serialization/TextEncoding.h"
+
+#include "platform/serialization/SerializationError.h"
+
+namespace Platform::Serialization {
+namespace {
+
+constexpr bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Decodes the sequence starting at text[at]; on success stores its code point
+// and length. Follows the well-formed byte sequences of Unicode's table 3-7.
+bool DecodeUtf8(std::string_view text, std::size_t at, char32_t& codePoint, std::size_t& length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t left = text.size() - at;
+    if (lead < 0x80) {
+        codePoint = lead;
+        length = 1;
+        return true;
+    }
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+        if (lead == 0xE0) {
+            low = 0xA0;  // overlong below U+0800
+        } else if (lead == 0xED) {
+            high = 0x9F;  // surrogates U+D800..U+DFFF
+        }
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+        if (lead == 0xF0) {
+            low = 0x90;  // overlong below U+10000
+        } else if (lead == 0xF4) {
+            high = 0x8F;  // above U+10FFFF
+        }
+    } else {
+        return false;
+    }
+    if (left < length) {
+        return false;
+    }
+    const unsigned char second = byte(1);
+    if (second < low || second > high) {
+        return false;
+    }
+    codePoint = (codePoint << 6) | (second & 0x3F);
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(byte(i))) {
+            return false;
+        }
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        char32_t codePoint = 0;
+        std::size_t length = 0;
+        if (!DecodeUtf8(text, at, codePoint, length)) {
+            return at;
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
+    // Never more than two bytes per byte of UTF-8: one unit per ASCII byte, one
+    // per two- or three-byte sequence, two per four-byte sequence.
+    std::vector<std::uint8_t> out(text.size() * 2);
+    std::uint8_t* write = out.data();
+    const auto putUnit = [&write](char32_t unit) {
+        *write++ = static_cast<std::uint8_t>(unit & 0xFF);
+        *write++ = static_cast<std::uint8_t>(unit >> 8);
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            *write++ = lead;
+            *write++ = 0;
+            ++at;
+            continue;
+        }
+        char32_t codePoint = 0;
+        std::size_t length = 0;
+        if (!DecodeUtf8(text, at, codePoint, length)) {
+            throw EncodingError("text is not valid UTF-8 at byte " + std::to_string(at));
+        }
+        at += length;
+        if (codePoint < 0x10000) {
+            putUnit(codePoint);
+        } else {
+            const char32_t offset = codePoint - 0x10000;
+            putUnit(0xD800 + (offset >> 10));
+            putUnit(0xDC00 + (offset & 0x3FF));
+        }
+    }
+    out.resize(static_cast<std::size_t>(write - out.data()));
+    return out;
+}
+
+std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % 2 != 0) {
+        throw EncodingError("UTF-16LE data has an odd number of bytes (" + std::to_string(bytes.size()) +
+                            ")");
+    }
+    const std::size_t units = bytes.size() / 2;
+    const auto unitAt = [&](std::size_t i) {
+        return static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    };
+    std::string out;
+    out.reserve(units);
+    for (std::size_t i = 0; i < units; ++i) {
+        const char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const char32_t next = i + 1 < units ? unitAt(i + 1) : 0;
+            if (next < 0xDC00 || next > 0xDFFF) {
+                throw EncodingError("UTF-16LE data has an unpaired high surrogate at byte " +
+                                    std::to_string(2 * i));
+            }
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+            ++i;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            throw EncodingError("UTF-16LE data has an unpaired low surrogate at byte " +
+                                std::to_string(2 * i));
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+}  // namespace Platform::Serialization

@@ -1,0 +1,115 @@
+#include "platform/serialization/detail/WriteText.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/serialization/Json.h"
+#include "platform/serialization/TextEncoding.h"
+
+namespace Platform::Serialization::detail {
+
+void AppendString(std::string& out, std::string_view text, const PathStep* path) {
+    CheckWritableText(text, path);
+    constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        switch (byte) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += hex[byte >> 4];
+                    out += hex[byte & 0x0F];
+                } else {
+                    out += character;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendInteger(std::string& out, std::uint64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendFloat(std::string& out, float value, const PathStep* path) {
+    CheckWritableNumber(value, path);
+    // The general library's layout for a double, with the float's own
+    // shortest digits in place of those of the widened double: plain digits
+    // while the decimal point falls within 15 places of them, ".0" after a
+    // whole number, an exponent of at least two digits outside.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t exponentAt = scientific.find('e');
+    std::string_view mantissa = scientific.substr(0, exponentAt);
+    if (mantissa.front() == '-') {
+        out += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (const char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(scientific.data() + exponentAt + 1 + (scientific[exponentAt + 1] == '+'),
+                    scientific.data() + scientific.size(), exponent);
+    constexpr int minExponent = -4;
+    constexpr int maxExponent = 15;
+    const int digitCount = static_cast<int>(digits.size());
+    const int point = exponent + 1;  // the decimal point's place after the first digit
+    if (digitCount <= point && point <= maxExponent) {
+        out += digits;
+        out.append(static_cast<std::size_t>(point - digitCount), '0');
+        out += ".0";
+    } else if (0 < point && point <= maxExponent) {
+        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(point));
+    } else if (minExponent < point && point <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += digits;
+    } else {
+        out += mantissa;
+        out += scientific.substr(exponentAt);
+    }
+}
+
+void AppendDouble(std::string& out, double value, const PathStep* path) {
+    CheckWritableNumber(value, path);
+    out += Json(value).dump();
+}
+
+}  // namespace Platform::Serialization::detail

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "platform/serialization/detail/Categories.h"
+#include "platform/serialization/detail/Checks.h"
+#include "platform/serialization/detail/Path.h"
+#include "platform/serialization/detail/Subtypes.h"
+#include "platform/serialization/detail/WriteDocument.h"
+
+namespace Platform::Serialization::detail {
+
+// Writes compact JSON text straight from the field lists, without building a
+// document first.
+
+// Appends the JSON string literal of UTF-8 text, escaped exactly as the
+// general library escapes it; throws WriteError for text that is not UTF-8.
+void AppendString(std::string& out, std::string_view text, const PathStep* path);
+void AppendInteger(std::string& out, std::int64_t value);
+void AppendInteger(std::string& out, std::uint64_t value);
+// The shortest digits that read back as the same float.
+void AppendFloat(std::string& out, float value, const PathStep* path);
+// As the general library writes a double.
+void AppendDouble(std::string& out, double value, const PathStep* path);
+
+template <class T>
+void AppendValue(std::string& out, const T& value, const PathStep* path);
+
+template <class T>
+void AppendFieldMembers(std::string& out, const T& value, const PathStep* path, bool first) {
+    static_assert(CheckRecord<T>());
+    ForEachField<T>([&](const auto& field) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        const PathStep step = MemberStep(path, field.name);
+        AppendString(out, field.name, &step);
+        out += ':';
+        AppendValue(out, value.*(field.member), &step);
+    });
+}
+
+template <class T>
+void AppendValue(std::string& out, const T& value, const PathStep* path) {
+    constexpr Kind kind = KindOf<T>();
+    if constexpr (kind == Kind::Record) {
+        out += '{';
+        AppendFieldMembers(out, value, path, true);
+        out += '}';
+    } else if constexpr (kind == Kind::Pointer) {
+        using Base = typename PointerTraits<T>::BaseType;
+        if (!value) {
+            out += "null";
+            return;
+        }
+        const bool listed = VisitExactSubtype<Base>(*value, [&](const auto& derived, std::string_view tag) {
+            out += '{';
+            AppendString(out, TypeTagMember, path);
+            out += ':';
+            AppendString(out, tag, path);
+            AppendFieldMembers(out, derived, path, false);
+            out += '}';
+        });
+        if (!listed) {
+            ThrowWriteError(path, "class " + ClassName(typeid(static_cast<const Base&>(*value))) +
+                                      " is not a listed subtype of " + ClassName(typeid(Base)) +
+                                      " (listed: " + ListedTags<Base>() + ")");
+        }
+    } else if constexpr (kind == Kind::Vector) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            const PathStep step = IndexStep(path, i);
+            const typename VectorTraits<T>::Element& element = value[i];
+            AppendValue(out, element, &step);
+        }
+        out += ']';
+    } else if constexpr (kind == Kind::Optional) {
+        if (value) {
+            AppendValue(out, *value, path);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (kind == Kind::Bool) {
+        out += value ? "true" : "false";
+    } else if constexpr (kind == Kind::Integer) {
+        if constexpr (std::is_signed_v<T>) {
+            AppendInteger(out, static_cast<std::int64_t>(value));
+        } else {
+            AppendInteger(out, static_cast<std::uint64_t>(value));
+        }
+    } else if constexpr (std::same_as<T, float>) {
+        AppendFloat(out, value, path);
+    } else if constexpr (std::same_as<T, double>) {
+        AppendDouble(out, value, path);
+    } else if constexpr (kind == Kind::String) {
+        AppendString(out, value, path);
+    } else if constexpr (kind == Kind::Enum) {
+        if (!IsDefinedEnumValue<T>(static_cast<std::underlying_type_t<T>>(value))) {
+            ThrowWriteError(path, std::to_string(static_cast<std::int64_t>(value)) +
+                                      " is not a defined value of " + ClassName(typeid(T)));
+        }
+        AppendValue(out, static_cast<std::underlying_type_t<T>>(value), path);
+    } else if constexpr (kind == Kind::Converted) {
+        out += MakeDocument(value, path).dump();
+    } else {
+        RejectUnsupported<T>();
+    }
+}
+
+}  // namespace Platform::Serialization::detail

@@ -1,0 +1,11 @@
+#include "platform/ui/Button.h"
+
+namespace Platform::UI {
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (IsInteractable()) {
+        onClick.Invoke();
+    }
+}
+
+}  // namespace Platform::UI

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace Platform::UI {
+
+// A push button: a click on it raises `onClick` while it is interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    UIEvent<> onClick;
+
+    void OnPointerClick(const PointerEvent& event) override;
+};
+
+}  // namespace Platform::UI

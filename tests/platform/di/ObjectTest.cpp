@@ -1,0 +1,73 @@
+// The type-erased object handle: "is it a T or a subclass of T" without knowing its class.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/di/Object.h"
+
+namespace {
+
+using Platform::DI::Object;
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct Mixin {
+    virtual ~Mixin() = default;
+    int mixin = 7;
+};
+struct Derived : Base, Mixin {};
+struct Unrelated {};
+
+TEST(ObjectHandle, GivesTheObjectAsItsOwnClass) {
+    Derived derived;
+    Object object = Object::Borrowed(derived);
+    EXPECT_EQ(object.As<Derived>(), &derived);
+    EXPECT_EQ(object.Type(), typeid(Derived));
+}
+
+TEST(ObjectHandle, GivesTheObjectAsEachBaseClassWithTheRightAddress) {
+    Derived derived;
+    Object object = Object::Borrowed(derived);
+    EXPECT_EQ(object.As<Base>(), static_cast<Base*>(&derived));
+    EXPECT_EQ(object.As<Mixin>(), static_cast<Mixin*>(&derived));
+    EXPECT_EQ(object.As<Mixin>()->mixin, 7);
+    EXPECT_EQ(object.As<const Mixin>(), static_cast<const Mixin*>(&derived));
+}
+
+TEST(ObjectHandle, GivesNullForAClassTheObjectIsNot) {
+    Base base;
+    Object object = Object::Borrowed(base);
+    EXPECT_EQ(object.As<Derived>(), nullptr);
+    EXPECT_EQ(object.As<Unrelated>(), nullptr);
+}
+
+TEST(ObjectHandle, OwningFreesTheObjectWithTheLastHandle) {
+    auto counter = std::make_shared<int>(0);
+    struct Counted {
+        explicit Counted(std::shared_ptr<int> counter) : counter(std::move(counter)) {}
+        ~Counted() { ++*counter; }
+        std::shared_ptr<int> counter;
+    };
+    {
+        Object object = Object::Owning(std::make_unique<Counted>(counter));
+        EXPECT_NE(object.As<Counted>(), nullptr);
+        EXPECT_EQ(*counter, 0);
+    }
+    EXPECT_EQ(*counter, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ObjectHandle, MadeFromABaseReferenceKnowsTheObjectsOwnClass) {
+    Derived derived;
+    Object object = Object::Borrowed<Base>(derived);
+    EXPECT_EQ(object.As<Derived>(), &derived);
+    EXPECT_EQ(object.As<Base>(), static_cast<Base*>(&derived));
+    EXPECT_EQ(object.As<Unrelated>(), nullptr);
+}
+
+}  // namespace

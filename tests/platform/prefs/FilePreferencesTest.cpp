@@ -1,0 +1,285 @@
+#include "platform/prefs/FilePreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PreferencesFileFormat.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Platform::FilePreferences;
+using Platform::FilePreferencesOptions;
+using Platform::LogLevel;
+using Platform::PreferenceEntries;
+using Platform::PreferencesFileFormat;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+}
+
+std::optional<PreferenceEntries> ParseFile(const fs::path& path) {
+    return PreferencesFileFormat::Parse(ReadText(path), nullptr);
+}
+
+class FilePreferencesTest : public ::testing::Test {
+protected:
+    // Leaves a main file holding {"state": second} and a backup holding {"state": first}.
+    void SaveTwoStates(int first, int second) {
+        FilePreferences prefs(directory.Path());
+        prefs.SetInt("state", first);
+        ASSERT_TRUE(prefs.Flush());
+        prefs.SetInt("state", second);
+        ASSERT_TRUE(prefs.Flush());
+    }
+
+    Testing::LogCapture log;
+    Testing::TempDirectory directory;
+    const fs::path main = directory / "prefs.json";
+    const fs::path backup = directory / "prefs.json.bak";
+};
+
+TEST_F(FilePreferencesTest, AStoreReopenedOverTheSameFolderSeesTheSavedEntries) {
+    {
+        FilePreferences first(directory.Path());
+        first.SetString("player_data_save_key", "ewB9AA==");
+        first.SetInt("sound", 3);
+        first.SetString("nickname", "Zo\xC3\xAB");
+    }
+    FilePreferences second(directory.Path());
+    EXPECT_EQ(second.GetString("player_data_save_key"), "ewB9AA==");
+    EXPECT_EQ(second.GetInt("sound"), 3);
+    EXPECT_EQ(second.GetString("sound"), "") << "an integer entry stays an integer";
+    EXPECT_EQ(second.GetString("nickname"), "Zo\xC3\xAB");
+    EXPECT_TRUE(log.AtLeast(LogLevel::Warning).empty());
+}
+
+TEST_F(FilePreferencesTest, FlushPutsEveryChangeOnDiskBeforeItReturns) {
+    FilePreferences prefs(directory.Path(), {.writeDelay = std::chrono::hours(1)});
+    prefs.SetInt("a", 1);
+    prefs.SetString("b", "two");
+    ASSERT_TRUE(prefs.Flush());
+    PreferenceEntries expected;
+    expected.SetInt("a", 1);
+    expected.SetString("b", "two");
+    EXPECT_EQ(ParseFile(main), expected);
+}
+
+TEST_F(FilePreferencesTest, TheBackgroundWriterSavesAChangeWithoutAFlush) {
+    FilePreferences prefs(directory.Path(), {.writeDelay = std::chrono::milliseconds(10)});
+    prefs.SetInt("a", 5);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::optional<PreferenceEntries> onDisk;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        onDisk = ParseFile(main);
+        if (onDisk && onDisk->GetInt("a") == 5) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_EQ(onDisk->GetInt("a"), 5);
+}
+
+TEST_F(FilePreferencesTest, AFileWithoutChangesIsNotWritten) {
+    FilePreferences prefs(directory.Path());
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_FALSE(fs::exists(main));
+}
+
+TEST_F(FilePreferencesTest, EachWriteKeepsThePreviousFileAsTheBackup) {
+    SaveTwoStates(1, 2);
+    EXPECT_EQ(ParseFile(main)->GetInt("state"), 2);
+    EXPECT_EQ(ParseFile(backup)->GetInt("state"), 1);
+    EXPECT_FALSE(fs::exists(directory / "prefs.json.tmp"));
+}
+
+TEST_F(FilePreferencesTest, AMissingDataFolderIsCreated) {
+    const fs::path nested = directory / "a" / "b" / "zindara";
+    {
+        FilePreferences prefs(nested);
+        prefs.SetInt("x", 1);
+    }
+    EXPECT_EQ(FilePreferences(nested).GetInt("x"), 1);
+}
+
+const std::string damagedTexts[] = {
+    "",
+    "{",
+    "[]",
+    "{\"version\":1,\"entries\":{\"a\":1}",  // cut short
+    "{\"version\":2,\"entries\":{}}",
+    "{\"version\":18446744073709551617,\"entries\":{}}",
+    "{\"version\":1}",
+    "{\"version\":1,\"entries\":[]}",
+    "{\"version\":1,\"entries\":{\"a\":1.5}}",
+    "{\"version\":1,\"entries\":{\"a\":2147483648}}",
+    "{\"version\":1,\"entries\":{\"a\":18446744073709551615}}",
+    "{\"version\":1,\"entries\":{\"a\":null}}",
+    "{\"version\":1,\"entries\":{\"a\":\"\xC3\"}}",
+    std::string("\0\0\0\0", 4),
+};
+
+TEST_F(FilePreferencesTest, ADamagedMainFileIsKeptAsideAndTheBackupLoads) {
+    for (const auto& damaged : damagedTexts) {
+        Testing::TempDirectory folder;
+        {
+            FilePreferences prefs(folder.Path());
+            prefs.SetInt("state", 1);
+            ASSERT_TRUE(prefs.Flush());
+            prefs.SetInt("state", 2);
+        }
+        WriteText(folder / "prefs.json", damaged);
+        Testing::LogCapture captured;
+        FilePreferences reopened(folder.Path());
+        EXPECT_EQ(reopened.GetInt("state"), 1) << damaged;
+        EXPECT_EQ(ReadText(folder / "prefs.json.corrupt"), damaged);
+        EXPECT_FALSE(fs::exists(folder / "prefs.json"));
+        EXPECT_TRUE(captured.AnyContains("kept aside as " + (folder / "prefs.json.corrupt").string()))
+            << damaged;
+        EXPECT_TRUE(captured.AnyContains("restored from the backup")) << damaged;
+    }
+}
+
+TEST_F(FilePreferencesTest, AfterFallingBackTheNextWriteKeepsTheGoodBackup) {
+    SaveTwoStates(1, 2);
+    WriteText(main, "garbage");
+    {
+        FilePreferences prefs(directory.Path());
+        prefs.SetInt("state", 3);
+    }
+    EXPECT_EQ(ParseFile(main)->GetInt("state"), 3);
+    EXPECT_EQ(ParseFile(backup)->GetInt("state"), 1);
+    EXPECT_EQ(ReadText(directory / "prefs.json.corrupt"), "garbage");
+}
+
+TEST_F(FilePreferencesTest, DamagedMainAndBackupGiveAnEmptyStoreAndBothAreKeptAside) {
+    SaveTwoStates(1, 2);
+    WriteText(main, "bad main");
+    WriteText(backup, "{\"version\":1,\"entries\":");
+    FilePreferences prefs(directory.Path());
+    EXPECT_FALSE(prefs.HasKey("state"));
+    EXPECT_EQ(ReadText(directory / "prefs.json.corrupt"), "bad main");
+    EXPECT_EQ(ReadText(directory / "prefs.json.bak.corrupt"), "{\"version\":1,\"entries\":");
+    EXPECT_TRUE(log.AnyContains("preferences start empty"));
+    EXPECT_EQ(log.AtLeast(LogLevel::Warning).size(), 3u);
+}
+
+TEST_F(FilePreferencesTest, EarlierCopiesKeptAsideAreNeverOverwritten) {
+    for (const char* damaged : {"first", "second", "third"}) {
+        SaveTwoStates(1, 2);
+        WriteText(main, damaged);
+        FilePreferences prefs(directory.Path());
+    }
+    EXPECT_EQ(ReadText(directory / "prefs.json.corrupt"), "first");
+    EXPECT_EQ(ReadText(directory / "prefs.json.corrupt.1"), "second");
+    EXPECT_EQ(ReadText(directory / "prefs.json.corrupt.2"), "third");
+}
+
+TEST_F(FilePreferencesTest, AMainFileThatIsNotARegularFileIsKeptAside) {
+    SaveTwoStates(1, 2);
+    fs::remove(main);
+    fs::create_directory(main);
+    FilePreferences prefs(directory.Path());
+    EXPECT_EQ(prefs.GetInt("state"), 1);
+    EXPECT_TRUE(fs::is_directory(directory / "prefs.json.corrupt"));
+}
+
+TEST_F(FilePreferencesTest, AMissingMainFileLoadsFromTheBackup) {
+    SaveTwoStates(1, 2);
+    fs::remove(main);
+    FilePreferences prefs(directory.Path());
+    EXPECT_EQ(prefs.GetInt("state"), 1);
+    EXPECT_TRUE(log.AnyContains("restored from the backup"));
+}
+
+TEST_F(FilePreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
+    FilePreferences prefs(directory.Path(), {.writeDelay = std::chrono::hours(1)});
+    // A folder where the temporary file must go makes every write fail.
+    fs::create_directory(directory / "prefs.json.tmp");
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(log.AtLeast(LogLevel::Warning).size(), 1u) << "one warning for a run of failures";
+    EXPECT_TRUE(log.AnyContains("cannot save preferences"));
+    fs::remove(directory / "prefs.json.tmp");
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(ParseFile(main)->GetInt("a"), 1);
+}
+
+TEST_F(FilePreferencesTest, FileNameCanBeChosen) {
+    {
+        FilePreferences prefs(directory.Path(), {.fileName = "settings.json"});
+        prefs.SetInt("a", 1);
+    }
+    EXPECT_TRUE(fs::exists(directory / "settings.json"));
+    EXPECT_EQ(FilePreferences(directory.Path(), {.fileName = "settings.json"}).GetInt("a"), 1);
+}
+
+TEST(PreferencesFileFormat, KeepsEachEntryKind) {
+    PreferenceEntries entries;
+    entries.SetString("text", "1");
+    entries.SetInt("number", 1);
+    entries.SetString("empty", "");
+    const std::string text = PreferencesFileFormat::Format(entries);
+    EXPECT_EQ(text, "{\"version\":1,\"entries\":{\"empty\":\"\",\"number\":1,\"text\":\"1\"}}\n");
+    EXPECT_EQ(PreferencesFileFormat::Parse(text, nullptr), entries);
+}
+
+// Sets or clears an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DefaultDataDirectory, FollowsXdgDataHomeThenHome) {
+    ScopedEnvironment home("HOME", "/home/player");
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "/data/home");
+        EXPECT_EQ(Platform::DefaultDataDirectory(), fs::path("/data/home/zindara"));
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "relative/path");
+        EXPECT_EQ(Platform::DefaultDataDirectory(), fs::path("/home/player/.local/share/zindara"));
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", "");
+        EXPECT_EQ(Platform::DefaultDataDirectory(), fs::path("/home/player/.local/share/zindara"));
+    }
+    {
+        ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(Platform::DefaultDataDirectory(), fs::path("/home/player/.local/share/zindara"));
+    }
+}
+
+}  // namespace

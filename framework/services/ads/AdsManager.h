@@ -8,6 +8,7 @@
 #include "framework/services/ads/InterstitialListener.h"
 #include "framework/services/ads/RewardedListener.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/di/Hooks.h"
 #include "platform/engine/MainThreadQueue.h"
 
 namespace Modules::Ads {
@@ -16,7 +17,7 @@ namespace Modules::Ads {
 // offers the game's four requests. Each request registers a fresh listener for its
 // kind, so the network's reports reach only the newest request of that kind.
 // Main thread only; the network and the queue must outlive the manager.
-class AdsManager {
+class AdsManager final : public Platform::DI::IDisposable {
 public:
     // Starts the network: log level, test mode, the mute-videos switch, then
     // initialisation with the app key in force (ResolveAppKey) and the settings'
@@ -25,7 +26,7 @@ public:
     AdsManager(std::shared_ptr<const AdsSettings> adsSettings, std::shared_ptr<Platform::AdNetwork> network,
                Platform::MainThreadQueue& queue);
     // Destroys the banner unless Dispose did.
-    ~AdsManager();
+    ~AdsManager() override;
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
 
@@ -43,9 +44,9 @@ public:
     // loaded (a banner on screen may have been replaced by one still loading).
     void HideBanner();
 
-    // Destroys the banner in the network. Once: later calls, and the destructor,
-    // do nothing more.
-    void Dispose();
+    // The container's dispose hook: destroys the banner in the network. Once:
+    // later calls, and the destructor, do nothing more.
+    void Dispose() override;
 
 private:
     std::shared_ptr<const AdsSettings> adsSettings_;

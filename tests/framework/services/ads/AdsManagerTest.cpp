@@ -361,8 +361,9 @@ TEST_F(AdsManagerTest, ReportsFromAnotherThreadReachTheCallerOnTheMainThread) {
 
 TEST_F(AdsManagerTest, DisposeDestroysTheBannerOnce) {
     auto manager = MakeManager();
+    Platform::DI::IDisposable& containerHook = *manager;
 
-    manager->Dispose();
+    containerHook.Dispose();
     manager->Dispose();
     manager.reset();
 

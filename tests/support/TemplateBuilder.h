@@ -24,16 +24,25 @@ inline Platform::ObjectTemplate MakeTemplate(std::string name, std::vector<AddCo
     return made;
 }
 
-// The first T on the object's parent or an ancestor above it: how a child of a
-// template wires itself into the component of its root that refers to it (the
-// root's components exist by the time its children are built).
+// The first T on the object's parent or an ancestor above it, or null: how a
+// child of a template wires itself into the component of its root that refers
+// to it (the root's components exist by the time its children are built).
 template <class T>
-T& EnclosingComponent(const Platform::GameObject& object) {
+T* FindEnclosingComponent(const Platform::GameObject& object) {
     for (const Platform::Transform* current = object.transform().parent(); current != nullptr;
          current = current->parent()) {
         if (T* found = current->gameObject().GetComponent<T>()) {
-            return *found;
+            return found;
         }
+    }
+    return nullptr;
+}
+
+// FindEnclosingComponent, for templates that must have one.
+template <class T>
+T& EnclosingComponent(const Platform::GameObject& object) {
+    if (T* found = FindEnclosingComponent<T>(object)) {
+        return *found;
     }
     throw std::logic_error("the template has no enclosing component of the type asked for");
 }

@@ -6,7 +6,10 @@
 #include "framework/core/loop/LoopManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/core/systems/SystemsManager.h"
+#include "framework/ui/elements/UIElementsManager.h"
 #include "framework/ui/states/StatesManager.h"
+#include "framework/ui/views/ViewFactory.h"
+#include "framework/ui/windows/WindowsManager.h"
 #include "platform/di/Container.h"
 
 namespace Modules::DI {
@@ -15,6 +18,13 @@ void ModulesInstaller::InstallBindings(Platform::DI::Container& container) {
     container.Bind<Signals::SignalsManager>().AsSingle().Eager();
     container.Bind<Loop::LoopManager>().FromNewComponentOn(settings_.gameContainer).AsSingle();
     container.Bind<States::StatesManager>().AsSingle();
+    container.Bind<UI::Windows::WindowsManager>()
+        .WithArguments(settings_.windowsContainer, settings_._windowsSettings)
+        .AsSingle();
+    container.Bind<UI::Elements::UIElementsManager>()
+        .WithArguments(settings_.elementsContainer, settings_.elementsSettings)
+        .AsSingle();
+    container.Bind<UI::Views::ViewFactory>().WithArguments(settings_.viewSettings).AsSingle();
     container.InstallSignalBus();
     container.Bind<DIManager>().AsSingle().CopyIntoAllChildren();
     container.BindInterfacesAndSelfTo<Systems::SystemsManager>().AsSingle().Eager();

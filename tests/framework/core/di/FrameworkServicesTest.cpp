@@ -12,7 +12,11 @@
 #include "framework/core/loop/LoopManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/core/systems/SystemsManager.h"
+#include "framework/ui/elements/UIElementsManager.h"
 #include "framework/ui/states/StatesManager.h"
+#include "framework/ui/views/ViewFactory.h"
+#include "framework/ui/windows/WindowsExtensions.h"
+#include "framework/ui/windows/WindowsManager.h"
 #include "platform/di/Container.h"
 #include "platform/di/Errors.h"
 #include "support/EngineFixture.h"
@@ -140,11 +144,25 @@ TEST(NetworkManagerTest, OnlyNoReachabilityAtAllCountsAsOffline) {
 class ModulesInstallerTest : public Support::EngineTest {
 protected:
     Common::ScriptableLibrary library;
+    UI::Windows::WindowsSettings windowsSettings;
+    UI::Windows::WindowsContainer& windowsContainer =
+        scene().CreateObject("Windows").AddComponent<UI::Windows::WindowsContainer>();
+    UI::Elements::ElementsSettings elementsSettings;
+    UI::Elements::UIElementsContainer& elementsContainer =
+        scene().CreateObject("Overlay").AddComponent<UI::Elements::UIElementsContainer>(
+            scene().CreateObject("Overlay canvas").AddComponent<Platform::UI::Canvas>());
+    UI::Views::ViewSettings viewSettings;
 };
 
 TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContainer) {
     Platform::GameObject& gameContainer = scene().CreateObject("Game");
-    DI::ModulesInstaller installer({.gameContainer = gameContainer, .configurationsSettings = library});
+    DI::ModulesInstaller installer({._windowsSettings = windowsSettings,
+                                    .windowsContainer = windowsContainer,
+                                    .elementsSettings = elementsSettings,
+                                    .elementsContainer = elementsContainer,
+                                    .viewSettings = viewSettings,
+                                    .gameContainer = gameContainer,
+                                    .configurationsSettings = library});
     Container root;
     root.Install(installer);
     Container& feature = root.CreateChild("feature");
@@ -160,7 +178,18 @@ TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContai
     EXPECT_NO_THROW(root.Resolve<Systems::SystemsManager>());
     EXPECT_NO_THROW(root.Resolve<DI::NetworkManager>());
     EXPECT_NO_THROW(root.Resolve<Configurations::Managers::ConfigurationsManager>());
+
+    // The screen services are single, made on the first request.
+    EXPECT_EQ(UI::Windows::WindowsExtensions::Manager(), nullptr);
+    auto& windows = root.Resolve<UI::Windows::WindowsManager>();
+    EXPECT_EQ(UI::Windows::WindowsExtensions::Manager(), &windows);
+    EXPECT_EQ(&feature.Resolve<UI::Windows::WindowsManager>(), &windows);
+    EXPECT_EQ(&windows.WindowsContainer(), &windowsContainer);
+    EXPECT_EQ(&feature.Resolve<UI::Elements::UIElementsManager>(),
+              &root.Resolve<UI::Elements::UIElementsManager>());
+    EXPECT_EQ(&feature.Resolve<UI::Views::ViewFactory>(), &root.Resolve<UI::Views::ViewFactory>());
     root.Dispose();
+    EXPECT_EQ(UI::Windows::WindowsExtensions::Manager(), nullptr);
 }
 
 }  // namespace

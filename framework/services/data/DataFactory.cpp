@@ -13,10 +13,10 @@ DataFactory::DataFactory(DataManager& dataManager, const std::vector<IDatable*>&
             continue;
         }
         const DataHandle defaultData = datable->DefaultData();
-        const std::optional<DataHandle> loaded = attribute->TryLoad(dataManager);
+        const std::optional<DataHandle> loaded = attribute->TryLoadRecord(dataManager);
         datable->OnLoaded(loaded ? *loaded : defaultData);
         datable->AddOnSaved([&dataManager, attribute](std::string_view key, const DataHandle& data) {
-            attribute->Save(dataManager, key, data);
+            attribute->SaveRecord(dataManager, key, data);
         });
     }
 }

@@ -27,10 +27,10 @@ public:
 
     // The record stored under Key(), as DataManager::TryLoad of Type() gives it;
     // nothing when it gives false.
-    virtual std::optional<DataHandle> TryLoad(Managers::DataManager& dataManager) const = 0;
+    virtual std::optional<DataHandle> TryLoadRecord(Managers::DataManager& dataManager) const = 0;
     // Saves the record `data` under `key`. Throws std::invalid_argument when
     // `data` is not of Type().
-    virtual void Save(Managers::DataManager& dataManager, std::string_view key, const DataHandle& data) const = 0;
+    virtual void SaveRecord(Managers::DataManager& dataManager, std::string_view key, const DataHandle& data) const = 0;
 };
 
 // Marks an IDatable class with its save key and record class; the class
@@ -49,7 +49,7 @@ public:
     std::string_view Key() const override { return key_; }
     std::type_index Type() const override { return typeid(Record); }
 
-    std::optional<DataHandle> TryLoad(Managers::DataManager& dataManager) const override {
+    std::optional<DataHandle> TryLoadRecord(Managers::DataManager& dataManager) const override {
         std::optional<Record> loaded;
         if (!dataManager.TryLoad(key_, loaded)) {
             return std::nullopt;
@@ -57,7 +57,7 @@ public:
         return DataHandle(std::make_unique<Record>(std::move(*loaded)));
     }
 
-    void Save(Managers::DataManager& dataManager, std::string_view key, const DataHandle& data) const override {
+    void SaveRecord(Managers::DataManager& dataManager, std::string_view key, const DataHandle& data) const override {
         const Record* record = data.GetData<Record>();
         if (record == nullptr) {
             throw std::invalid_argument("the record saved under \"" + std::string(key) + "\" is not a " +

@@ -6,10 +6,14 @@
 #include "framework/services/ads/AdsSettings.h"
 #include "framework/services/audio/AudioContainer.h"
 #include "framework/services/audio/AudiosSettings.h"
+#include "framework/services/data/DataSettings.h"
+#include "framework/services/remote/JsonLibrary.h"
+#include "framework/services/remote/RemoteSettings.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/Preferences.h"
 
 namespace Modules::DI {
 
@@ -27,6 +31,12 @@ struct ModulesSettings {
     std::shared_ptr<const Ads::AdsSettings> adsSettings;
     std::shared_ptr<Platform::AdNetwork> adNetwork;
     Platform::MainThreadQueue& mainThreadQueue;
+    // The remote defaults and how they are loaded.
+    std::shared_ptr<const Remote::Settings::JsonLibrary> jsonLibrary;
+    std::shared_ptr<const Remote::Settings::RemoteSettings> remoteSettings;
+    // How records are saved, and the store they are saved in.
+    std::shared_ptr<const Data::Settings::DataSettings> dataSettings;
+    Platform::Preferences& preferences;
 };
 
 // Binds one instance of each framework service into the root container, in a

@@ -18,6 +18,7 @@
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
 #include "platform/di/Errors.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -143,6 +144,7 @@ TEST(NetworkManagerTest, OnlyNoReachabilityAtAllCountsAsOffline) {
 class ModulesInstallerTest : public Support::EngineTest {
 protected:
     Common::ScriptableLibrary library;
+    Platform::MemoryPreferences preferences;
 };
 
 TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContainer) {
@@ -156,7 +158,11 @@ TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContai
                                     .audioSettings = std::make_shared<Audio::AudiosSettings>(),
                                     .adsSettings = std::make_shared<Ads::AdsSettings>(),
                                     .adNetwork = network,
-                                    .mainThreadQueue = engine.queue()});
+                                    .mainThreadQueue = engine.queue(),
+                                    .jsonLibrary = std::make_shared<Remote::Settings::JsonLibrary>(),
+                                    .remoteSettings = std::make_shared<Remote::Settings::RemoteSettings>(),
+                                    .dataSettings = std::make_shared<Data::Settings::DataSettings>(),
+                                    .preferences = preferences});
     Container root;
     root.Install(installer);
     Container& feature = root.CreateChild("feature");

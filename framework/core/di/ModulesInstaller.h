@@ -1,8 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/common/settings/ScriptableLibrary.h"
+#include "framework/services/ads/AdsSettings.h"
+#include "framework/services/audio/AudioContainer.h"
+#include "framework/services/audio/AudiosSettings.h"
+#include "framework/services/data/DataSettings.h"
+#include "framework/services/remote/JsonLibrary.h"
+#include "framework/services/remote/RemoteSettings.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/prefs/Preferences.h"
 
 namespace Modules::UI::Windows {
 class WindowsContainer;
@@ -22,7 +33,7 @@ namespace Modules::DI {
 // (the editor) sets them.
 struct ModulesSettings {
     // The window templates, and the scene object the windows are made under.
-    const UI::Windows::WindowsSettings& _windowsSettings;
+    const UI::Windows::WindowsSettings& windowsSettings;
     UI::Windows::WindowsContainer& windowsContainer;
     // The overlay element templates, and the overlay they are made under.
     const UI::Elements::ElementsSettings& elementsSettings;
@@ -33,6 +44,19 @@ struct ModulesSettings {
     Platform::GameObject& gameContainer;
     // The library of configuration assets that configuration lookups search.
     const Common::ScriptableLibrary& configurationsSettings;
+    // The scene's audio sources and the sounds and melodies by key.
+    Audio::AudioContainer& audioContainer;
+    std::shared_ptr<const Audio::AudiosSettings> audioSettings;
+    // The ad network and its settings; its reports reach the game through the queue.
+    std::shared_ptr<const Ads::AdsSettings> adsSettings;
+    std::shared_ptr<Platform::AdNetwork> adNetwork;
+    Platform::MainThreadQueue& mainThreadQueue;
+    // The remote defaults and how they are loaded.
+    std::shared_ptr<const Remote::Settings::JsonLibrary> jsonLibrary;
+    std::shared_ptr<const Remote::Settings::RemoteSettings> remoteSettings;
+    // How records are saved, and the store they are saved in.
+    std::shared_ptr<const Data::Settings::DataSettings> dataSettings;
+    Platform::Preferences& preferences;
 };
 
 // Binds one instance of each framework service into the root container, in a

@@ -9,6 +9,7 @@
 #include "framework/services/ads/RewardedListener.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/di/Hooks.h"
+#include "platform/di/Types.h"
 #include "platform/engine/MainThreadQueue.h"
 
 namespace Modules::Ads {
@@ -19,6 +20,10 @@ namespace Modules::Ads {
 // Main thread only; the network and the queue must outlive the manager.
 class AdsManager final : public Platform::DI::IDisposable {
 public:
+    using Interfaces = Platform::DI::Types<Platform::DI::IDisposable>;
+    using Dependencies = Platform::DI::Types<std::shared_ptr<const AdsSettings>, std::shared_ptr<Platform::AdNetwork>,
+                                             Platform::MainThreadQueue&>;
+
     // Starts the network: log level, test mode, the mute-videos switch, then
     // initialisation with the app key in force (ResolveAppKey) and the settings'
     // ad types. The key is never logged. Throws std::invalid_argument for null

@@ -10,6 +10,7 @@
 #include "framework/services/audio/AudioSetUpError.h"
 #include "framework/services/audio/AudiosSettings.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/di/Types.h"
 #include "platform/engine/Handle.h"
 
 namespace Modules::Audio {
@@ -20,6 +21,8 @@ namespace Modules::Audio {
 // The melody plays on the scene container's melody source. Main thread only.
 class AudioManager {
 public:
+    using Dependencies = Platform::DI::Types<AudioContainer&, std::shared_ptr<const AudiosSettings>>;
+
     // The switches start as the settings say; no source is touched. With
     // ConvertToDictionary set, the lists are indexed by key and two entries of one
     // list with the same key throw DuplicateAudioKeyError. Throws

@@ -111,9 +111,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         }
         option->apply(value, line);
     }
-    if (line.options.headless && line.options.screenshotFile) {
-        throw CommandLineError("--screenshot needs a window, so it cannot go with --headless");
-    }
     return line;
 }
 
@@ -123,8 +120,10 @@ std::string UsageText() {
 Plays Zindara in a window, or without one for servers and tests.
 
 Options:
-  --headless           run without a window: frames of 1/60 s each, as fast
-                       as they go when --frames is given, else in real time
+  --headless           run without a window or sound: frames of 1/60 s each,
+                       as fast as they go when --frames is given, else in
+                       real time; without --script, full-screen adverts
+                       close by themselves
   --frames N           end by itself after N frames
   --script FILE        apply input by frame; one event a line:
                          <frame> tap X Y        press and release at a pixel
@@ -134,11 +133,13 @@ Options:
                          <frame> type TEXT      type into the text field being edited
                        pixels count from the window's top-left corner; frames
                        from 1; '#' starts a comment
-  --screenshot FILE    save the last frame as a PNG (window mode)
+  --screenshot FILE    save the last frame as a PNG (headless runs draw it
+                       offscreen, so no display is needed)
   --data-dir DIR       keep saves in DIR instead of the user's data directory
   --assets-dir DIR     load sprites and other assets from DIR
   --size WxH           open the window at W by H pixels (default 540x960)
-  --frame-report       print frame-time statistics at the end
+  --frame-report       print frame-time statistics at the end (the work of
+                       each frame, and the whole frame with its wait)
   -h, --help           print this and exit
 
 The program ends through its normal teardown (saving what it must) when the

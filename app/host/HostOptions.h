@@ -15,7 +15,7 @@ struct HostOptions {
     std::optional<int> frames;
     // Input to apply, by frame (see InputScript).
     std::optional<std::filesystem::path> scriptFile;
-    // Where to save a PNG of the last frame (window mode only).
+    // Where to save a PNG of the last frame (headless runs draw it offscreen).
     std::optional<std::filesystem::path> screenshotFile;
     // Where the game keeps its saves instead of the user's data directory.
     std::optional<std::filesystem::path> dataDirectory;

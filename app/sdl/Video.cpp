@@ -1,7 +1,5 @@
 #include "app/sdl/Video.h"
 
-#include <SDL_image.h>
-
 #include <cstdlib>
 
 namespace App::Sdl {
@@ -19,19 +17,11 @@ std::string SdlError() {
 
 }  // namespace
 
-// Each library is shut down only if it was started here, in reverse order.
+// The video system is shut down only if it was started here.
 struct Video::Subsystems {
     bool video = false;
-    bool fonts = false;
-    bool images = false;
 
     ~Subsystems() {
-        if (images) {
-            IMG_Quit();
-        }
-        if (fonts) {
-            TTF_Quit();
-        }
         if (video) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
@@ -51,14 +41,6 @@ Video::Video(const WindowSettings& settings) : subsystems_(std::make_unique<Subs
         throw NoDisplayError("the video system did not start: " + SdlError());
     }
     subsystems_->video = true;
-    if (TTF_Init() != 0) {
-        throw VideoError("the font library did not start: " + SdlError());
-    }
-    subsystems_->fonts = true;
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        throw VideoError("the image library did not start: " + SdlError());
-    }
-    subsystems_->images = true;
 
     window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height,
@@ -117,24 +99,6 @@ std::string Video::rendererName() const {
         return "unknown";
     }
     return info.name;
-}
-
-void SaveScreenshot(SDL_Renderer& renderer, const std::string& file) {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(&renderer, &width, &height) != 0) {
-        throw VideoError("cannot read the window's size for a screenshot: " + SdlError());
-    }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        throw VideoError("cannot make a picture for a screenshot: " + SdlError());
-    }
-    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
-        throw VideoError("cannot read the window's pixels for a screenshot: " + SdlError());
-    }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw VideoError("cannot save the screenshot " + file + ": " + SdlError());
-    }
 }
 
 }  // namespace App::Sdl

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/sdl/SdlHandles.h"
+#include "platform/render/sdl/SdlHandles.h"
 
 namespace App::Sdl {
 
@@ -34,9 +34,9 @@ struct PixelSize {
     friend bool operator==(PixelSize, PixelSize) = default;
 };
 
-// The SDL video system, SDL_ttf and SDL_image started, and one resizable
-// window with its accelerated renderer (a software one where there is none).
-// Everything is shut down again, in reverse, when it goes.
+// The SDL video system started, and one resizable window with its
+// accelerated renderer (a software one where there is none). Everything is
+// shut down again, in reverse, when it goes.
 class Video {
 public:
     // Throws NoDisplayError when there is no display, VideoError when the
@@ -47,7 +47,9 @@ public:
     ~Video();
 
     SDL_Window& window() const { return *window_; }
+    // Draws into the window; what it drew shows at Present.
     SDL_Renderer& renderer() const { return *renderer_; }
+    void Present() const { SDL_RenderPresent(renderer_.get()); }
 
     // The renderer's size in pixels (more than the window's on high-density screens).
     PixelSize outputSize() const;
@@ -66,12 +68,9 @@ public:
 private:
     struct Subsystems;
     std::unique_ptr<Subsystems> subsystems_;
-    WindowPtr window_;
-    RendererPtr renderer_;
+    Platform::Sdl::WindowPtr window_;
+    Platform::Sdl::RendererPtr renderer_;
     bool vsync_ = false;
 };
-
-// The renderer's current picture as a PNG file. Throws VideoError on failure.
-void SaveScreenshot(SDL_Renderer& renderer, const std::string& file);
 
 }  // namespace App::Sdl

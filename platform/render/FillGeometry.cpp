@@ -1,14 +1,12 @@
-#include "app/render/FillGeometry.h"
+#include "platform/render/FillGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-namespace App::Render {
+namespace Platform {
 namespace {
-
-using Platform::Vec2;
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr float kTiny = 1e-6f;
@@ -42,10 +40,10 @@ float Progress(float start, float degrees, bool counterClockwise) {
 
 }  // namespace
 
-std::vector<Vec2> FillPolygon(const Platform::UI::FillShape& shape) {
-    using Platform::UI::FillMethod;
+std::vector<Vec2> FillPolygon(const UI::FillShape& shape) {
+    using UI::FillMethod;
     if (shape.method == FillMethod::Horizontal || shape.method == FillMethod::Vertical) {
-        const Platform::Rect& r = shape.visible;
+        const Rect& r = shape.visible;
         if (r.width <= 0.0f || r.height <= 0.0f) {
             return {};
         }
@@ -89,4 +87,4 @@ std::vector<Vec2> FillPolygon(const Platform::UI::FillShape& shape) {
     return polygon;
 }
 
-}  // namespace App::Render
+}  // namespace Platform

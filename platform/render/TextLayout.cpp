@@ -1,15 +1,15 @@
-#include "app/render/TextLayout.h"
+#include "platform/render/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Utf8.h"
 
-namespace App::Render {
+namespace Platform {
 namespace {
 
-using Platform::UI::TextAlignment;
-using Platform::UI::TextRun;
+using UI::TextAlignment;
+using UI::TextRun;
 
 // Room for rounding, so a word exactly as wide as the frame still fits.
 constexpr float kSlack = 0.01f;
@@ -148,13 +148,13 @@ private:
         std::string_view rest = word.text;
         const FontFace& face = faces_[word.run];
         while (!rest.empty()) {
-            const std::size_t count = Platform::UI::Utf8::CodePointCount(rest);
+            const std::size_t count = UI::Utf8::CodePointCount(rest);
             std::size_t fit = 1;
-            while (fit < count && metrics_.TextWidth(Platform::UI::Utf8::FirstCodePoints(rest, fit + 1), face) <=
+            while (fit < count && metrics_.TextWidth(UI::Utf8::FirstCodePoints(rest, fit + 1), face) <=
                                       frame_.width + kSlack) {
                 ++fit;
             }
-            const std::string_view chunk = Platform::UI::Utf8::FirstCodePoints(rest, fit);
+            const std::string_view chunk = UI::Utf8::FirstCodePoints(rest, fit);
             lines_.back().atoms.push_back(
                 {AtomKind::Word, std::string(chunk), word.run, metrics_.TextWidth(chunk, face)});
             rest.remove_prefix(chunk.size());
@@ -297,4 +297,4 @@ TextLayout LayOutText(const std::vector<TextRun>& runs, const TextFrame& frame, 
     return Layout(runs, frame, metrics).Run();
 }
 
-}  // namespace App::Render
+}  // namespace Platform

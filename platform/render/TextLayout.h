@@ -8,7 +8,7 @@
 #include "platform/ui/RichTextParser.h"
 #include "platform/ui/Text.h"
 
-namespace App::Render {
+namespace Platform {
 
 // One font at one size in pixels.
 struct FontFace {
@@ -48,7 +48,7 @@ struct PlacedText {
     // Set for an inline sprite (then `text` is empty).
     std::string sprite;
     FontFace face;
-    Platform::Color color;
+    Color color;
     PixelBox box;
 };
 
@@ -59,7 +59,7 @@ struct TextFrame {
     float height = 0.0f;
     float pixelsPerUnit = 1.0f;
     bool wordWrap = true;
-    Platform::UI::TextAlignment alignment = Platform::UI::TextAlignment::TopLeft;
+    UI::TextAlignment alignment = UI::TextAlignment::TopLeft;
 };
 
 struct TextLayout {
@@ -76,7 +76,7 @@ struct TextLayout {
 // sizes on one line share a baseline; an inline sprite is a square as high as
 // its run's font size, centred on the line's text. Lines are placed in the
 // frame by the alignment and may run past it (nothing is cut).
-TextLayout LayOutText(const std::vector<Platform::UI::TextRun>& runs, const TextFrame& frame,
+TextLayout LayOutText(const std::vector<UI::TextRun>& runs, const TextFrame& frame,
                       const FontMetrics& metrics);
 
-}  // namespace App::Render
+}  // namespace Platform

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace App::Sdl {
+namespace Platform::Sdl {
 
 // SDL objects owned by unique_ptr, freed with their own SDL call.
 struct WindowDeleter {
@@ -30,4 +30,4 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 
-}  // namespace App::Sdl
+}  // namespace Platform::Sdl

@@ -27,10 +27,16 @@ std::optional<std::chrono::nanoseconds> FrameInterval(const Platform::EngineSett
 }
 
 void FramePacer::Wait(std::optional<std::chrono::nanoseconds> interval) {
-    const Clock::time_point now = Clock::now();
+    if (const auto wake = NextWake(Clock::now(), interval)) {
+        std::this_thread::sleep_until(*wake);
+    }
+}
+
+std::optional<FramePacer::Clock::time_point> FramePacer::NextWake(Clock::time_point now,
+                                                                 std::optional<std::chrono::nanoseconds> interval) {
     if (!interval) {
         deadline_.reset();
-        return;
+        return std::nullopt;
     }
     if (!deadline_) {
         deadline_ = now;
@@ -38,9 +44,9 @@ void FramePacer::Wait(std::optional<std::chrono::nanoseconds> interval) {
     *deadline_ += *interval;
     if (*deadline_ <= now) {
         deadline_ = now;
-        return;
+        return std::nullopt;
     }
-    std::this_thread::sleep_until(*deadline_);
+    return deadline_;
 }
 
 }  // namespace App

@@ -25,6 +25,11 @@ public:
     // Waits for the end of the current frame; an empty interval returns at once.
     void Wait(std::optional<std::chrono::nanoseconds> interval);
 
+    // The schedule alone: moves the deadline on for a frame whose work ended
+    // at `now`, and gives the moment to sleep until, or nothing when the frame
+    // may end at once (no interval, or the deadline has passed).
+    std::optional<Clock::time_point> NextWake(Clock::time_point now, std::optional<std::chrono::nanoseconds> interval);
+
 private:
     std::optional<Clock::time_point> deadline_;
 };

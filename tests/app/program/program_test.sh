@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# One run of the zindara program, checked from outside:
+#   program_test.sh <zindara> <case> <work-dir>
+# Exits 0 when the case passes, 77 when it cannot run here (skipped).
+set -uo pipefail
+program="$1"
+case_name="$2"
+work="$3"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  for file in out.txt err.txt; do
+    if [ -s "$file" ]; then
+      echo "--- $file" >&2
+      cat "$file" >&2
+    fi
+  done
+  exit 1
+}
+
+is_png() {
+  [ -s "$1" ] && [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]
+}
+
+saved_presses() {
+  grep -o '"placeholder_presses":[0-9]*' data/prefs.json 2>/dev/null | cut -d: -f2
+}
+
+case "$case_name" in
+  headless_screenshot)
+    "$program" --headless --frames 5 --screenshot shot.png --data-dir data >out.txt 2>err.txt ||
+      fail "the run ended with $?"
+    is_png shot.png || fail "shot.png is not a PNG file"
+    ;;
+
+  script_presses_button)
+    printf '# the button, twice\n2 press Button\n4   press Button   # again\n' >twice.txt
+    "$program" --headless --frames 6 --script twice.txt --data-dir data >out.txt 2>err.txt ||
+      fail "the first run ended with $?"
+    [ "$(saved_presses)" = "2" ] || fail "after two presses the saves hold '$(saved_presses)'"
+    printf '1 press Button\n' >once.txt
+    "$program" --headless --frames 2 --script once.txt --data-dir data >out.txt 2>err.txt ||
+      fail "the second run ended with $?"
+    [ "$(saved_presses)" = "3" ] || fail "a second run did not go on from the saved count: '$(saved_presses)'"
+    ;;
+
+  no_display)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --frames 5 --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -ne 0 ] || fail "the run succeeded without a display"
+    [ "$(wc -l <err.txt)" -eq 1 ] || fail "expected one line on standard error"
+    grep -q -- "--headless" err.txt || fail "the message does not tell how to run headless"
+    [ ! -e data ] || fail "the run wrote to its data folder before failing"
+    ;;
+
+  bad_command_line)
+    "$program" --frames zero >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 2 ] || fail "expected exit status 2, got $status"
+    grep -q -- "--frames" err.txt || fail "the message does not name the option"
+    ;;
+
+  bad_script)
+    printf '1 tap 10 10\n\n3 jump 4\n' >script.txt
+    "$program" --headless --frames 5 --script script.txt --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 2 ] || fail "expected exit status 2, got $status"
+    grep -q "script.txt:3:" err.txt || fail "the message does not name the line"
+    ;;
+
+  window_under_xvfb)
+    command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
+    SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --frames 30 --screenshot shot.png --data-dir data --frame-report \
+      >out.txt 2>err.txt || fail "the run ended with $?"
+    is_png shot.png || fail "shot.png is not a PNG file"
+    grep -q "frame times over 30 frames" out.txt || fail "no frame-time report"
+    ;;
+
+  stops_on_sigterm)
+    printf '2 press Button\n' >script.txt
+    "$program" --headless --script script.txt --data-dir data >out.txt 2>err.txt &
+    pid=$!
+    # The data folder appears as the run starts; frame 2 comes 1/30 s later.
+    # Stopping 0.2 s after that, before the store's own delayed write, leaves
+    # the press to the teardown's flush.
+    for _ in $(seq 100); do
+      [ -d data ] && break
+      sleep 0.05
+    done
+    sleep 0.2
+    kill -TERM "$pid"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "after SIGTERM the run ended with $status"
+    [ "$(saved_presses)" = "1" ] || fail "the saves hold '$(saved_presses)' after SIGTERM"
+    ;;
+
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

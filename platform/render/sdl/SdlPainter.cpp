@@ -34,6 +34,15 @@ Vec2 PointIn(const Quad& quad, Vec2 unit) {
     return quad[0] + right * unit.x + up * unit.y;
 }
 
+// Corners of a rectangle that is neither turned nor mirrored, to within a
+// hundredth of a pixel (transforms leave rounding in upright corners too).
+bool IsUpright(const Quad& quad) {
+    constexpr float kPixelSlack = 0.01f;
+    const auto same = [](float a, float b) { return std::abs(a - b) <= kPixelSlack; };
+    return same(quad[0].x, quad[1].x) && same(quad[2].x, quad[3].x) && same(quad[0].y, quad[3].y) &&
+           same(quad[1].y, quad[2].y) && quad[3].x > quad[0].x && quad[1].y > quad[0].y;
+}
+
 }  // namespace
 
 Quad QuadOf(Rect area) {
@@ -71,6 +80,23 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, b
         return;
     }
     const SDL_Color c = ToSdl(color);
+    if (IsUpright(quad)) {
+        // Upright rectangles (nearly everything a screen shows) take SDL's
+        // rectangle calls, which every renderer draws faster than triangles.
+        const SDL_FRect area{quad[0].x, screen_.y - quad[1].y, quad[3].x - quad[0].x, quad[1].y - quad[0].y};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(&renderer_, &area);
+        } else {
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyExF(&renderer_, texture, nullptr, &area, 0.0, nullptr,
+                              flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        return;
+    }
     const float left = flipX ? 1.0f : 0.0f;
     const float right = flipX ? 0.0f : 1.0f;
     vertices_ = {Vertex(quad[0], c, {left, 1.0f}), Vertex(quad[1], c, {left, 0.0f}),

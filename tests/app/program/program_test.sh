@@ -73,7 +73,11 @@ case "$case_name" in
 
   window_under_xvfb)
     command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
-    SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --frames 30 --screenshot shot.png --data-dir data --frame-report \
+    # The display's system libraries (D-Bus, the GL driver) keep memory past the
+    # end of the process that is not the program's own; the program's own
+    # leaks are checked by every headless run.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --frames 30 --screenshot shot.png --data-dir data --frame-report \
       >out.txt 2>err.txt || fail "the run ended with $?"
     is_png shot.png || fail "shot.png is not a PNG file"
     grep -q "frame times over 30 frames" out.txt || fail "no frame-time report"

@@ -4,8 +4,12 @@
 
 namespace Gameplay {
 
-bool ActivityComponent::IsActive() const { return gameObject().activeSelf(); }
+bool ActivityComponent::IsActive() const {
+    return gameObject().activeSelf();
+}
 
-void ActivityComponent::SetIsActive(bool isActive) { gameObject().SetActive(isActive); }
+void ActivityComponent::SetIsActive(bool isActive) {
+    gameObject().SetActive(isActive);
+}
 
 }  // namespace Gameplay

@@ -12,7 +12,8 @@ namespace Gameplay {
 
 // Turns a press on the collider of its object into a frame trigger that the
 // click system reads.
-class ClickComponent : public Modules::Systems::BaseComponent<Entity>, public Platform::UI::IPointerDownHandler {
+class ClickComponent : public Modules::Systems::BaseComponent<Entity>,
+                       public Platform::UI::IPointerDownHandler {
 public:
     static constexpr std::string_view TYPE_TAG = "ClickComponent";
 

@@ -7,6 +7,7 @@
 #include "game/core/gameplay/ActivityComponent.h"
 #include "game/core/gameplay/AlertComponent.h"
 #include "game/core/gameplay/ClickComponent.h"
+#include "game/core/gameplay/CurrencyComponent.h"
 #include "game/core/gameplay/Entity.h"
 #include "game/core/gameplay/IdentityComponent.h"
 #include "game/core/gameplay/PunchComponent.h"
@@ -43,6 +44,9 @@ void RegisterComponentTypes(const RegisterComponentType& registerType, Component
     auto shared = std::make_shared<const ComponentReadContext>(std::move(context));
     Register<Entity>(registerType, "Entity", ReadEntity);
     Register<ClickComponent>(registerType, ClickComponent::TYPE_TAG, nullptr);
+    Register<CurrencyComponent>(
+        registerType, CurrencyComponent::TYPE_TAG,
+        [](const ComponentData& data, CurrencyComponent& currency) { currency.ReadFields(data); });
     Register<PunchComponent>(
         registerType, PunchComponent::TYPE_TAG,
         [](const ComponentData& data, PunchComponent& punch) { punch.ReadFields(data); });

@@ -7,6 +7,7 @@
 #include "game/core/gameplay/ActivityComponent.h"
 #include "game/core/gameplay/AlertComponent.h"
 #include "game/core/gameplay/ClickComponent.h"
+#include "game/core/gameplay/CurrencyComponent.h"
 #include "game/core/gameplay/IdentityComponent.h"
 #include "game/core/gameplay/IdentityConstants.h"
 #include "game/core/gameplay/ObjectPath.h"
@@ -68,6 +69,42 @@ TEST_F(ComponentDataTest, EditorValuesAreReadFromTheComponentsData) {
     EXPECT_EQ(Get<AlertComponent>(object).FlyingCurve().Evaluate(0.5f), 1.0f);
 }
 
+TEST_F(ComponentDataTest, TheTapsCostsAndGainsAreReadAsTheirLists) {
+    auto& object = Spawn(R"({"components": [{"type": "CurrencyComponent",
+        "shouldAddCurrency": true, "currenciesToAdd": [{"key": {"id": 0, "value": 0}, "value": 1.5}],
+        "shouldAddResource": true,
+        "resourcesToAdd": [{"key": {"id": 1, "value": 0}, "amount": {"value": 2, "max": 9}}],
+        "shouldRemoveCurrency": true, "currencyToRemove": [{"key": {"id": 0, "value": 1}, "value": 3}],
+        "resourcesToRemove": null}]})");
+    const auto& currency = Get<CurrencyComponent>(object);
+    using Items::Currency::Data::CurrencyData;
+    using Items::Currency::Data::ResourceData;
+    EXPECT_TRUE(currency.shouldAddCurrency());
+    ASSERT_EQ(currency.currenciesToAdd().size(), 1u);
+    EXPECT_EQ(currency.currenciesToAdd()[0], CurrencyData({0, 0}, 1.5f));
+    EXPECT_TRUE(currency.shouldAddResource());
+    ASSERT_EQ(currency.resourcesToAdd().size(), 1u);
+    EXPECT_EQ(currency.resourcesToAdd()[0], ResourceData({1, 0}, {2.0f, 9.0f}));
+    EXPECT_TRUE(currency.shouldRemoveCurrency());
+    ASSERT_EQ(currency.currencyToRemove().size(), 1u);
+    EXPECT_EQ(currency.currencyToRemove()[0], CurrencyData({0, 1}, 3.0f));
+    EXPECT_TRUE(currency.resourcesToRemove().empty());
+}
+
+TEST_F(ComponentDataTest, ACurrencyComponentWithoutDataCostsAndGrantsNothing) {
+    const auto& currency =
+        Get<CurrencyComponent>(Spawn(R"({"components": [{"type": "CurrencyComponent"}]})"));
+    EXPECT_FALSE(currency.shouldAddCurrency());
+    EXPECT_FALSE(currency.shouldAddResource());
+    EXPECT_FALSE(currency.shouldRemoveCurrency());
+    EXPECT_TRUE(currency.currenciesToAdd().empty());
+    EXPECT_TRUE(currency.resourcesToAdd().empty());
+    EXPECT_TRUE(currency.currencyToRemove().empty());
+    EXPECT_TRUE(currency.resourcesToRemove().empty());
+    Step();
+    EXPECT_FALSE(static_cast<bool>(currency.CurrencyAdded()));
+}
+
 TEST_F(ComponentDataTest, AMissingCoordinateOfTheScaleKeepsItsDefault) {
     auto& object = Spawn(R"({"components": [{"type": "PunchComponent", "Scale": {"y": 3}}]})");
     EXPECT_EQ(Get<PunchComponent>(object).Scale(), (Vec3{1.0f, 3.0f, 1.0f}));
@@ -120,6 +157,9 @@ TEST_F(ComponentDataTest, DataReadAfterCreationIsFollowedAtOnce) {
 TEST_F(ComponentDataTest, AMemberOfTheWrongKindIsAReadError) {
     const char* cases[] = {
         R"({"components": [{"type": "PunchComponent", "Vibrato": 2.5}]})",
+        R"({"components": [{"type": "CurrencyComponent", "shouldAddCurrency": 1}]})",
+        R"({"components": [{"type": "CurrencyComponent", "currenciesToAdd": {"value": 1}}]})",
+        R"({"components": [{"type": "CurrencyComponent", "resourcesToRemove": [{"amount": 1}]}]})",
         R"({"components": [{"type": "PunchComponent", "Scale": [1, 2, 3]}]})",
         R"({"components": [{"type": "PunchComponent", "PunchTransform": 7}]})",
         R"({"components": [{"type": "SoundComponent", "SoundKey": "tap"}]})",

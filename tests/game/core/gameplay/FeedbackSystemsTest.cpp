@@ -74,10 +74,10 @@ protected:
         soundsSystem->Update(kFrame);
     }
 
-    std::size_t EffectCount() const {
+    std::size_t EffectCount() {
         std::size_t count = 0;
-        for (std::size_t i = 0; i < engine.scene().objectCount(); ++i) {
-            const auto& object = engine.scene().GetObjectAt(i);
+        for (std::size_t i = 0; i < scene().objectCount(); ++i) {
+            const auto& object = scene().GetObjectAt(i);
             count += object.name() == "Sparkles" && !object.IsDestroying() ? 1 : 0;
         }
         return count;

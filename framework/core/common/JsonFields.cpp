@@ -21,6 +21,15 @@ void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std
     }
 }
 
+void ReadMember(const nlohmann::ordered_json& object, std::string_view name, bool& field) {
+    if (const auto* member = detail::FindMember(object, name)) {
+        if (!member->is_boolean()) {
+            detail::ThrowWrongKind(name, "true or false", *member);
+        }
+        field = member->get<bool>();
+    }
+}
+
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name,
                 std::vector<std::string>& field) {
     const auto* member = detail::FindMember(object, name);

@@ -41,6 +41,8 @@ requires std::is_arithmetic_v<T> &&
     (!std::same_as<T, bool>)void ReadMember(const nlohmann::ordered_json& object, std::string_view name,
                                             T& field);
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std::string& field);
+// A flag takes only JSON true or false.
+void ReadMember(const nlohmann::ordered_json& object, std::string_view name, bool& field);
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, std::vector<std::string>& field);
 
 namespace detail {

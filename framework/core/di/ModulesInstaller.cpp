@@ -6,6 +6,8 @@
 #include "framework/core/loop/LoopManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/core/systems/SystemsManager.h"
+#include "framework/services/ads/AdsManager.h"
+#include "framework/services/audio/AudioManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "platform/di/Container.h"
 
@@ -15,6 +17,12 @@ void ModulesInstaller::InstallBindings(Platform::DI::Container& container) {
     container.Bind<Signals::SignalsManager>().AsSingle().Eager();
     container.Bind<Loop::LoopManager>().FromNewComponentOn(settings_.gameContainer).AsSingle();
     container.Bind<States::StatesManager>().AsSingle();
+    container.Bind<Audio::AudioManager>()
+        .WithArguments(settings_.audioContainer, settings_.audioSettings)
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<Ads::AdsManager>()
+        .WithArguments(settings_.adsSettings, settings_.adNetwork, settings_.mainThreadQueue)
+        .AsSingle();
     container.InstallSignalBus();
     container.Bind<DIManager>().AsSingle().CopyIntoAllChildren();
     container.BindInterfacesAndSelfTo<Systems::SystemsManager>().AsSingle().Eager();

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/common/settings/ScriptableLibrary.h"
+#include "framework/services/ads/AdsSettings.h"
+#include "framework/services/audio/AudioContainer.h"
+#include "framework/services/audio/AudiosSettings.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/GameObject.h"
 
@@ -13,6 +20,13 @@ struct ModulesSettings {
     Platform::GameObject& gameContainer;
     // The library of configuration assets that configuration lookups search.
     const Common::ScriptableLibrary& configurationsSettings;
+    // The scene's audio sources and the sounds and melodies by key.
+    Audio::AudioContainer& audioContainer;
+    std::shared_ptr<const Audio::AudiosSettings> audioSettings;
+    // The ad network and its settings; its reports reach the game through the queue.
+    std::shared_ptr<const Ads::AdsSettings> adsSettings;
+    std::shared_ptr<Platform::AdNetwork> adNetwork;
+    Platform::MainThreadQueue& mainThreadQueue;
 };
 
 // Binds one instance of each framework service into the root container, in a

@@ -12,7 +12,10 @@
 #include "framework/core/loop/LoopManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/core/systems/SystemsManager.h"
+#include "framework/services/ads/AdsManager.h"
+#include "framework/services/audio/AudioManager.h"
 #include "framework/ui/states/StatesManager.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
 #include "platform/di/Errors.h"
 #include "support/EngineFixture.h"
@@ -144,7 +147,16 @@ protected:
 
 TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContainer) {
     Platform::GameObject& gameContainer = scene().CreateObject("Game");
-    DI::ModulesInstaller installer({.gameContainer = gameContainer, .configurationsSettings = library});
+    auto& audioContainer = scene().CreateObject("Audio").AddComponent<Audio::AudioContainer>(
+        Platform::Handle<Platform::AudioSource>{}, Platform::Handle<Platform::AudioSource>{});
+    auto network = std::make_shared<Platform::ScriptedAdNetwork>();
+    DI::ModulesInstaller installer({.gameContainer = gameContainer,
+                                    .configurationsSettings = library,
+                                    .audioContainer = audioContainer,
+                                    .audioSettings = std::make_shared<Audio::AudiosSettings>(),
+                                    .adsSettings = std::make_shared<Ads::AdsSettings>(),
+                                    .adNetwork = network,
+                                    .mainThreadQueue = engine.queue()});
     Container root;
     root.Install(installer);
     Container& feature = root.CreateChild("feature");
@@ -160,6 +172,9 @@ TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContai
     EXPECT_NO_THROW(root.Resolve<Systems::SystemsManager>());
     EXPECT_NO_THROW(root.Resolve<DI::NetworkManager>());
     EXPECT_NO_THROW(root.Resolve<Configurations::Managers::ConfigurationsManager>());
+    EXPECT_NO_THROW(root.Resolve<Audio::AudioManager>());
+    auto& ads = root.Resolve<Ads::AdsManager>();
+    EXPECT_EQ(&root.Resolve<Platform::DI::IDisposable>(), static_cast<Platform::DI::IDisposable*>(&ads));
     root.Dispose();
 }
 

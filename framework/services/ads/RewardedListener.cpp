@@ -1,0 +1,69 @@
+#include "framework/services/ads/RewardedListener.h"
+
+#include <utility>
+
+namespace Modules::Ads {
+
+RewardedListener::RewardedListener(Platform::MainThreadQueue& queue) : queue_(queue) {}
+
+void RewardedListener::SetRewardVideoFinishCallback(std::function<void()> callback) {
+    rewardedVideoCallback_ = std::move(callback);
+}
+
+void RewardedListener::SetRewardVideoEndCallback(std::function<void(RewardedOutcome)> callback) {
+    if (!outcome_) {
+        endCallback_ = std::move(callback);
+        return;
+    }
+    // The request is over: this caller still hears how it went, once.
+    if (callback) {
+        queue_.Post([callback = std::move(callback), outcome = *outcome_] { callback(outcome); });
+    }
+}
+
+void RewardedListener::OnRewardedVideoLoaded(bool) {}
+
+void RewardedListener::OnRewardedVideoFailedToLoad() {}
+
+void RewardedListener::OnRewardedVideoShowFailed() {
+    EndLater(RewardedOutcome::FailedToShow);
+}
+
+void RewardedListener::OnRewardedVideoShown() {}
+
+void RewardedListener::OnRewardedVideoFinished(double, std::string) {
+    EndLater(RewardedOutcome::Finished);
+}
+
+void RewardedListener::OnRewardedVideoClosed(bool finished) {
+    EndLater(finished ? RewardedOutcome::Finished : RewardedOutcome::ClosedEarly);
+}
+
+void RewardedListener::OnRewardedVideoExpired() {
+    EndLater(RewardedOutcome::Expired);
+}
+
+void RewardedListener::OnRewardedVideoClicked() {}
+
+void RewardedListener::EndLater(RewardedOutcome outcome) {
+    // The posted work keeps the listener alive until it has run.
+    queue_.Post([self = shared_from_this(), outcome] { self->End(outcome); });
+}
+
+void RewardedListener::End(RewardedOutcome outcome) {
+    if (outcome_) {
+        return;
+    }
+    outcome_ = outcome;
+    // Taken out first: a callback may set new callbacks or drop the last owner.
+    auto finish = std::exchange(rewardedVideoCallback_, nullptr);
+    auto end = std::exchange(endCallback_, nullptr);
+    if (outcome == RewardedOutcome::Finished && finish) {
+        finish();
+    }
+    if (end) {
+        end(outcome);
+    }
+}
+
+}  // namespace Modules::Ads

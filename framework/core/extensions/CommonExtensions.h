@@ -3,6 +3,7 @@
 #include "framework/core/extensions/ConcatSequence.h"
 #include "framework/core/extensions/EnumExtensions.h"
 #include "platform/core/EnumInfo.h"
+#include "platform/math/Vector.h"
 
 #include <cmath>
 #include <concepts>
@@ -13,9 +14,13 @@
 #include <type_traits>
 #include <utility>
 
+namespace Platform::UI {
+class RectTransform;
+}
+
 namespace Modules::Common::Extensions {
 
-// Operations on layer masks, collections, sequences and enumerations.
+// Operations on layer masks, collections, sequences, enumerations and screen rectangles.
 class CommonExtensions final {
 public:
     CommonExtensions() = delete;
@@ -78,6 +83,19 @@ public:
     static bool IsNullOrEmpty(const C* source) {
         return source == nullptr || IsNullOrEmpty(*source);
     }
+
+    // The point halfway between the bottom-left and the top-right world corners,
+    // in all three coordinates.
+    static Platform::Vec3 GetWorldPosition(const Platform::UI::RectTransform& source);
+
+    // The rectangle from the bottom-left world corner to the top-right one: x and y
+    // of the bottom-left corner, then the differences of the two corners.
+    static Platform::Rect GetWorldRect(const Platform::UI::RectTransform& rectTransform);
+
+    // True when the world rectangle of `rectTransform` encloses that of `other`;
+    // touching edges count as enclosed, so a rectangle contains itself.
+    static bool FullyContains(const Platform::UI::RectTransform& rectTransform,
+                              const Platform::UI::RectTransform& other);
 };
 
 }  // namespace Modules::Common::Extensions

@@ -14,10 +14,15 @@
 #include "framework/core/systems/SystemsManager.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/audio/AudioManager.h"
+#include "framework/ui/elements/UIElementsManager.h"
 #include "framework/ui/states/StatesManager.h"
+#include "framework/ui/views/ViewFactory.h"
+#include "framework/ui/windows/WindowsExtensions.h"
+#include "framework/ui/windows/WindowsManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
 #include "platform/di/Errors.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -143,6 +148,15 @@ TEST(NetworkManagerTest, OnlyNoReachabilityAtAllCountsAsOffline) {
 class ModulesInstallerTest : public Support::EngineTest {
 protected:
     Common::ScriptableLibrary library;
+    UI::Windows::WindowsSettings windowsSettings;
+    UI::Windows::WindowsContainer& windowsContainer =
+        scene().CreateObject("Windows").AddComponent<UI::Windows::WindowsContainer>();
+    UI::Elements::ElementsSettings elementsSettings;
+    UI::Elements::UIElementsContainer& elementsContainer =
+        scene().CreateObject("Overlay").AddComponent<UI::Elements::UIElementsContainer>(
+            scene().CreateObject("Overlay canvas").AddComponent<Platform::UI::Canvas>());
+    UI::Views::ViewSettings viewSettings;
+    Platform::MemoryPreferences preferences;
 };
 
 TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContainer) {
@@ -150,13 +164,22 @@ TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContai
     auto& audioContainer = scene().CreateObject("Audio").AddComponent<Audio::AudioContainer>(
         Platform::Handle<Platform::AudioSource>{}, Platform::Handle<Platform::AudioSource>{});
     auto network = std::make_shared<Platform::ScriptedAdNetwork>();
-    DI::ModulesInstaller installer({.gameContainer = gameContainer,
+    DI::ModulesInstaller installer({.windowsSettings = windowsSettings,
+                                    .windowsContainer = windowsContainer,
+                                    .elementsSettings = elementsSettings,
+                                    .elementsContainer = elementsContainer,
+                                    .viewSettings = viewSettings,
+                                    .gameContainer = gameContainer,
                                     .configurationsSettings = library,
                                     .audioContainer = audioContainer,
                                     .audioSettings = std::make_shared<Audio::AudiosSettings>(),
                                     .adsSettings = std::make_shared<Ads::AdsSettings>(),
                                     .adNetwork = network,
-                                    .mainThreadQueue = engine.queue()});
+                                    .mainThreadQueue = engine.queue(),
+                                    .jsonLibrary = std::make_shared<Remote::Settings::JsonLibrary>(),
+                                    .remoteSettings = std::make_shared<Remote::Settings::RemoteSettings>(),
+                                    .dataSettings = std::make_shared<Data::Settings::DataSettings>(),
+                                    .preferences = preferences});
     Container root;
     root.Install(installer);
     Container& feature = root.CreateChild("feature");
@@ -175,7 +198,18 @@ TEST_F(ModulesInstallerTest, BindsTheFrameworkServicesWithTheLoopOnTheGameContai
     EXPECT_NO_THROW(root.Resolve<Audio::AudioManager>());
     auto& ads = root.Resolve<Ads::AdsManager>();
     EXPECT_EQ(&root.Resolve<Platform::DI::IDisposable>(), static_cast<Platform::DI::IDisposable*>(&ads));
+
+    // The screen services are single, made on the first request.
+    EXPECT_EQ(UI::Windows::WindowsExtensions::Manager(), nullptr);
+    auto& windows = root.Resolve<UI::Windows::WindowsManager>();
+    EXPECT_EQ(UI::Windows::WindowsExtensions::Manager(), &windows);
+    EXPECT_EQ(&feature.Resolve<UI::Windows::WindowsManager>(), &windows);
+    EXPECT_EQ(&windows.WindowsContainer(), &windowsContainer);
+    EXPECT_EQ(&feature.Resolve<UI::Elements::UIElementsManager>(),
+              &root.Resolve<UI::Elements::UIElementsManager>());
+    EXPECT_EQ(&feature.Resolve<UI::Views::ViewFactory>(), &root.Resolve<UI::Views::ViewFactory>());
     root.Dispose();
+    EXPECT_EQ(UI::Windows::WindowsExtensions::Manager(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "framework/services/data/DataFactory.h"
+
+#include <optional>
+
+#include "framework/services/data/GetFromDataAttribute.h"
+
+namespace Modules::Data::Managers {
+
+DataFactory::DataFactory(DataManager& dataManager, const std::vector<IDatable*>& datables) {
+    for (IDatable* datable : datables) {
+        const auto* attribute = dynamic_cast<const IGetFromDataAttribute*>(datable);
+        if (attribute == nullptr) {
+            continue;
+        }
+        const DataHandle defaultData = datable->DefaultData();
+        const std::optional<DataHandle> loaded = attribute->TryLoadRecord(dataManager);
+        datable->OnLoaded(loaded ? *loaded : defaultData);
+        datable->AddOnSaved([&dataManager, attribute](std::string_view key, const DataHandle& data) {
+            attribute->SaveRecord(dataManager, key, data);
+        });
+    }
+}
+
+}  // namespace Modules::Data::Managers

@@ -78,7 +78,9 @@ protected:
     void Start(Screens screens = Screens::All) {
         network->SetLoaded(Platform::AdTypeFlags::Interstitial, true);
         root.Bind<StatesManager>().AsSingle();
-        root.Bind<Modules::UI::Windows::WindowsManager>().WithArguments(windowsContainer, windowsSettings).AsSingle();
+        root.Bind<Modules::UI::Windows::WindowsManager>()
+            .WithArguments(windowsContainer, windowsSettings)
+            .AsSingle();
         root.Bind<Modules::Ads::AdsManager>()
             .WithArguments(std::make_shared<const Modules::Ads::AdsSettings>(),
                            std::shared_ptr<Platform::AdNetwork>(network), engine.queue())
@@ -92,7 +94,8 @@ protected:
         }
         hudContainer = &HUD::Installers::InstallHUD(root);
         root.Start();
-        states().Open(StateArguments("MiningStateController", StateOptions::AddToStack, 0))
+        states()
+            .Open(StateArguments("MiningStateController", StateOptions::AddToStack, 0))
             .Open(StateArguments("HUDStateController", StateOptions::LinkWithLastOnStack, 0));
     }
 
@@ -161,7 +164,9 @@ struct Destination {
     const char* headerText;
 };
 
-void PrintTo(const Destination& destination, std::ostream* out) { *out << destination.name; }
+void PrintTo(const Destination& destination, std::ostream* out) {
+    *out << destination.name;
+}
 
 class HUDDestinationTest : public HUDNavigationTest, public ::testing::WithParamInterface<Destination> {};
 
@@ -188,11 +193,12 @@ TEST_P(HUDDestinationTest, TheToggleOpensItsScreenAndTheHUDOverItWithItsHeader) 
 
 INSTANTIATE_TEST_SUITE_P(
     EveryToggle, HUDDestinationTest,
-    ::testing::Values(Destination{"Roulette", HUDToggle::Roulette, "RouletteStateController", true, "Roulette"},
-                      Destination{"Store", HUDToggle::Store, "StoreStateController", true, "Store"},
-                      Destination{"Home", HUDToggle::Mining, "MiningStateController", true, "Home"},
-                      Destination{"Tasks", HUDToggle::Tasks, "TasksStateController", false, ""},
-                      Destination{"Settings", HUDToggle::Settings, "SettingsStateController", true, "Settings"}),
+    ::testing::Values(
+        Destination{"Roulette", HUDToggle::Roulette, "RouletteStateController", true, "Roulette"},
+        Destination{"Store", HUDToggle::Store, "StoreStateController", true, "Store"},
+        Destination{"Home", HUDToggle::Mining, "MiningStateController", true, "Home"},
+        Destination{"Tasks", HUDToggle::Tasks, "TasksStateController", false, ""},
+        Destination{"Settings", HUDToggle::Settings, "SettingsStateController", true, "Settings"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HUDNavigationTest, EverySixthCountedTapRequestsAnInterstitialBeforeTheScreenChanges) {
@@ -214,12 +220,12 @@ TEST_F(HUDNavigationTest, EverySixthCountedTapRequestsAnInterstitialBeforeTheScr
     // in between do not advance the count.
     using enum HUDToggle;
     const std::vector<TapCase> taps{
-        {Store, 0},    {Roulette, 0}, {Settings, 0}, {Tasks, 0},    {Mining, 0},   // 4 counted
-        {Settings, 0}, {Store, 0},    {Settings, 0}, {Roulette, 1},                // 6
-        {Settings, 1}, {Store, 1},    {Tasks, 1},    {Mining, 1},   {Roulette, 1}, // 10
-        {Settings, 1}, {Settings, 1}, {Store, 1},    {Mining, 2},                  // 12
-        {Tasks, 2},    {Roulette, 2}, {Store, 2},    {Settings, 2}, {Mining, 2},   // 16
-        {Tasks, 2},    {Store, 3},                                                 // 18
+        {Store, 0},    {Roulette, 0}, {Settings, 0}, {Tasks, 0},    {Mining, 0},    // 4 counted
+        {Settings, 0}, {Store, 0},    {Settings, 0}, {Roulette, 1},                 // 6
+        {Settings, 1}, {Store, 1},    {Tasks, 1},    {Mining, 1},   {Roulette, 1},  // 10
+        {Settings, 1}, {Settings, 1}, {Store, 1},    {Mining, 2},                   // 12
+        {Tasks, 2},    {Roulette, 2}, {Store, 2},    {Settings, 2}, {Mining, 2},    // 16
+        {Tasks, 2},    {Store, 3},                                                  // 18
     };
     for (std::size_t index = 0; index < taps.size(); ++index) {
         const TapCase& tap = taps[index];
@@ -253,7 +259,9 @@ struct Back {
     const char* headerText;
 };
 
-void PrintTo(const Back& back, std::ostream* out) { *out << back.name; }
+void PrintTo(const Back& back, std::ostream* out) {
+    *out << back.name;
+}
 
 class HUDBackTest : public HUDNavigationTest, public ::testing::WithParamInterface<Back> {};
 
@@ -293,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Back{"HomeAtStart", std::nullopt, "MiningStateController", HUDToggle::Mining, true, "Home"},
         Back{"Store", HUDToggle::Store, "StoreStateController", HUDToggle::Store, true, "Store"},
-        Back{"Roulette", HUDToggle::Roulette, "RouletteStateController", HUDToggle::Roulette, true, "Roulette"},
+        Back{"Roulette", HUDToggle::Roulette, "RouletteStateController", HUDToggle::Roulette, true,
+             "Roulette"},
         Back{"Home", HUDToggle::Mining, "MiningStateController", HUDToggle::Mining, true, "Home"},
         Back{"Tasks", HUDToggle::Tasks, "TasksStateController", HUDToggle::Tasks, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -301,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HUDNavigationTest, AfterManyNavigationsOneSettingsTapOpensTheSettingsOnce) {
     Start();
     for (int round = 0; round < 4; ++round) {
-        for (const HUDToggle toggle : {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Mining}) {
+        for (const HUDToggle toggle :
+             {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Mining}) {
             ASSERT_TRUE(Tap(toggle));
         }
         ASSERT_TRUE(Tap(HUDToggle::Settings));
@@ -319,7 +329,8 @@ TEST_F(HUDNavigationTest, AfterManyNavigationsOneSettingsTapOpensTheSettingsOnce
 
 TEST_F(HUDNavigationTest, AToggleWhoseScreenIsNotInTheGameOpensNothing) {
     Start(Screens::HomeOnly);
-    for (const HUDToggle toggle : {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Settings}) {
+    for (const HUDToggle toggle :
+         {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Settings}) {
         EXPECT_NO_THROW(Tap(toggle));
 
         EXPECT_EQ(states().Stack(0), std::vector<IStatable*>{&screen<MiningScreen>()});
@@ -328,7 +339,8 @@ TEST_F(HUDNavigationTest, AToggleWhoseScreenIsNotInTheGameOpensNothing) {
         ExpectHUDShownOverTheTop();
         EXPECT_EQ(HeaderText(), "Home");
         EXPECT_TRUE(HeaderShown());
-        EXPECT_EQ(TogglesOn(window()), std::vector<HUDToggle>{HUDToggle::Mining}) << "the home toggle is on again";
+        EXPECT_EQ(TogglesOn(window()), std::vector<HUDToggle>{HUDToggle::Mining})
+            << "the home toggle is on again";
         EXPECT_EQ(std::dynamic_pointer_cast<HUDArguments>(hudState().Arguments()), nullptr);
     }
 }
@@ -339,7 +351,8 @@ TEST_F(HUDNavigationTest, APlainOpeningOverAScreenLeavesTheHeaderButShowsTheScre
     ASSERT_FALSE(HeaderShown());
 
     // A task's Go button: home, then the HUD with plain arguments.
-    states().Open(StateArguments("MiningStateController", StateOptions::ClosePreviousAndAddToStack, 0))
+    states()
+        .Open(StateArguments("MiningStateController", StateOptions::ClosePreviousAndAddToStack, 0))
         .Open(StateArguments("HUDStateController", StateOptions::LinkWithLastOnStack, 0));
 
     EXPECT_EQ(TopKey(), "MiningStateController");
@@ -351,7 +364,8 @@ TEST_F(HUDNavigationTest, APlainOpeningOverAScreenLeavesTheHeaderButShowsTheScre
 TEST_F(HUDNavigationTest, GoingBackToAScreenOpenedWithoutHUDArgumentsLeavesTheHUDClosed) {
     Start();
     // A screen stacked with a plain HUD opening, and nothing ever pushed.
-    states().Open(StateArguments("StoreStateController", StateOptions::ClosePreviousAndAddToStack, 0))
+    states()
+        .Open(StateArguments("StoreStateController", StateOptions::ClosePreviousAndAddToStack, 0))
         .Open(StateArguments("HUDStateController", StateOptions::LinkWithLastOnStack, 0));
 
     EXPECT_NO_THROW(states().OpenPrevious());

@@ -102,7 +102,8 @@ TEST_F(HUDWindowTest, EachToggleIsHitWhereItIsDrawnOnThePhoneScreen) {
         EXPECT_TRUE(pointer.Tap(scene(), {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}));
         EXPECT_EQ(events.raised[toggle], before + 1) << name;
     }
-    const Platform::Rect header = window.HeaderObject()->GetComponent<Platform::UI::RectTransform>()->worldBounds();
+    const Platform::Rect header =
+        window.HeaderObject()->GetComponent<Platform::UI::RectTransform>()->worldBounds();
     EXPECT_GT(header.y, 960.0f / 2.0f) << "the header sits at the top";
 }
 
@@ -149,7 +150,8 @@ TEST_F(HUDWindowTest, ClosingRemovesEveryListenerThatOpeningAdded) {
 
 TEST_F(HUDWindowTest, ShowingAToggleOnTurnsTheOthersOffSilently) {
     manager.Open(window, WindowArguments());
-    for (const HUDToggle toggle : {HUDToggle::Tasks, HUDToggle::Settings, HUDToggle::Mining, HUDToggle::Store}) {
+    for (const HUDToggle toggle :
+         {HUDToggle::Tasks, HUDToggle::Settings, HUDToggle::Mining, HUDToggle::Store}) {
         window.ShowToggleOn(toggle);
         EXPECT_EQ(TogglesOn(window), std::vector<HUDToggle>{toggle});
     }

@@ -82,8 +82,10 @@ protected:
             .WithArguments(windowsContainer, windowsSettings)
             .AsSingle();
         root.Bind<Modules::Ads::AdsManager>()
-            .WithArguments(std::make_shared<const Modules::Ads::AdsSettings>(),
-                           std::shared_ptr<Platform::AdNetwork>(network), engine.queue())
+            .WithArguments(
+                std::make_shared<const Modules::Ads::AdsSettings>(false, false, Modules::Ads::ALL_AD_TYPES,
+                                                                  Platform::AdLogLevel::None, "test-app-key"),
+                std::shared_ptr<Platform::AdNetwork>(network), engine.queue())
             .AsSingle();
         root.BindInterfacesAndSelfTo<MiningScreen>().AsSingle();
         if (screens == Screens::All) {

@@ -4,9 +4,11 @@
 // records every call and answers as the test says.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -66,7 +68,25 @@ enum class Answer {
     OnTheCallingThread,  // inside the call
     FromAnotherThread,   // from a thread of its own, which ends before the call returns
     Never,               // drops the completion uncalled
+    Held,                // keeps the completion in `held` for the test to call, or never
 };
+
+inline void PrintTo(Answer answer, std::ostream* out) {
+    switch (answer) {
+        case Answer::OnTheCallingThread:
+            *out << "OnTheCallingThread";
+            break;
+        case Answer::FromAnotherThread:
+            *out << "FromAnotherThread";
+            break;
+        case Answer::Never:
+            *out << "Never";
+            break;
+        case Answer::Held:
+            *out << "Held";
+            break;
+    }
+}
 
 class RecordingRemoteConfigClient final : public Platform::RemoteConfigClient {
 public:
@@ -106,6 +126,8 @@ public:
     Values publishedDefaults;
     std::vector<std::chrono::milliseconds> fetchExpiries;
     std::map<std::string, std::string> failures;
+    // The completions kept by Answer::Held, each ready to call with its answer.
+    std::vector<std::function<void()>> held;
 
 private:
     void Record(std::string operation) { calls.push_back({std::move(operation), std::this_thread::get_id()}); }
@@ -126,6 +148,9 @@ private:
                 std::thread(std::move(work)).join();
                 break;
             case Answer::Never:
+                break;
+            case Answer::Held:
+                held.emplace_back(std::move(work));
                 break;
         }
     }

@@ -77,11 +77,12 @@ std::shared_ptr<JsonLibrary> Library(std::vector<RemoteDefault> defaults) {
 // the engine's queue.
 class RemoteManagerTest : public Support::EngineTest {
 protected:
-    std::unique_ptr<RemoteManager> Make(std::shared_ptr<const JsonLibrary> library, bool shouldFetchOnStart = false,
+    std::unique_ptr<RemoteManager> Make(std::shared_ptr<const JsonLibrary> library,
+                                        bool shouldFetchOnStart = false,
                                         const std::vector<IRemotable*>& remotables = {}) {
         return std::make_unique<RemoteManager>(std::move(library),
-                                               std::make_shared<RemoteSettings>(shouldFetchOnStart), remotables,
-                                               engine.queue());
+                                               std::make_shared<RemoteSettings>(shouldFetchOnStart),
+                                               remotables, engine.queue());
     }
 
     // Steps frames until one raises a remote-config or defaults error, at
@@ -113,19 +114,30 @@ struct LookupCase {
 
 std::vector<LookupCase> LookupCases() {
     return {
-        {"the default of the class", {RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({5}))},
-         typeid(StoreRemoteInfo), 1},
-        {"a derived default does not answer for its base", {RemoteDefault::Of(SpecialStore(10))},
-         typeid(StoreRemoteInfo), std::nullopt},
-        {"a base default does not answer for a derived class", {RemoteDefault::Of(Store({5}))},
-         typeid(SpecialStoreRemoteInfo), std::nullopt},
+        {"the default of the class",
+         {RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({5}))},
+         typeid(StoreRemoteInfo),
+         1},
+        {"a derived default does not answer for its base",
+         {RemoteDefault::Of(SpecialStore(10))},
+         typeid(StoreRemoteInfo),
+         std::nullopt},
+        {"a base default does not answer for a derived class",
+         {RemoteDefault::Of(Store({5}))},
+         typeid(SpecialStoreRemoteInfo),
+         std::nullopt},
         {"the base's own default after a derived one",
-         {RemoteDefault::Of(SpecialStore(10)), RemoteDefault::Of(Store({5}))}, typeid(StoreRemoteInfo), 1},
+         {RemoteDefault::Of(SpecialStore(10)), RemoteDefault::Of(Store({5}))},
+         typeid(StoreRemoteInfo),
+         1},
         {"the earlier of two defaults of one class",
          {RemoteDefault::Of(Store({1})), RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({2}))},
-         typeid(StoreRemoteInfo), 0},
-        {"a class without a remote key is still found by class", {RemoteDefault::Of(UnkeyedRemoteInfo{3})},
-         typeid(UnkeyedRemoteInfo), 0},
+         typeid(StoreRemoteInfo),
+         0},
+        {"a class without a remote key is still found by class",
+         {RemoteDefault::Of(UnkeyedRemoteInfo{3})},
+         typeid(UnkeyedRemoteInfo),
+         0},
         {"an empty library", {}, typeid(PlayerRemoteInfo), std::nullopt},
     };
 }
@@ -210,7 +222,8 @@ TEST_F(RemoteManagerTest, EachMarkedRemotableGetsTheDefaultOfItsExactRecordClass
 
     EXPECT_EQ(order, (std::vector<std::string>{"special", "player"}));
     ASSERT_EQ(player.handles.size(), 1u);
-    EXPECT_EQ(player.handles[0].GetRemoteInfo<PlayerRemoteInfo>(), library->Defaults[1].As<PlayerRemoteInfo>());
+    EXPECT_EQ(player.handles[0].GetRemoteInfo<PlayerRemoteInfo>(),
+              library->Defaults[1].As<PlayerRemoteInfo>());
     EXPECT_EQ(player.handles[0].GetRemoteInfo<StoreRemoteInfo>(), nullptr);
     ASSERT_EQ(special.handles.size(), 1u);
     const auto* record = library->Defaults[0].As<SpecialStoreRemoteInfo>();
@@ -235,7 +248,8 @@ TEST_F(RemoteManagerTest, MissingAssetsAreRefused) {
 // ---- publishing the defaults -------------------------------------------------------------
 
 TEST_F(RemoteManagerTest, EachDefaultIsPublishedAsItsEngineJsonUnderItsRemoteKey) {
-    const auto manager = Make(Library({RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({5, 10}))}));
+    const auto manager =
+        Make(Library({RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({5, 10}))}));
     manager->LoadAsync();
 
     EXPECT_EQ(client->publishedDefaults,
@@ -279,12 +293,13 @@ TEST_P(RemoteLoadOrderTest, EachStepWaitsForTheLastOnesAnswerOnTheMainThread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FetchAndAnswer, RemoteLoadOrderTest,
-                         ::testing::Combine(::testing::Bool(),
-                                            ::testing::Values(Answer::OnTheCallingThread, Answer::FromAnotherThread)),
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(Answer::OnTheCallingThread,
+                                                                                 Answer::FromAnotherThread)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) ? "Fetching" : "NotFetching") +
-                                    (std::get<1>(info.param) == Answer::FromAnotherThread ? "FromAnotherThread"
-                                                                                          : "OnTheCallingThread");
+                                    (std::get<1>(info.param) == Answer::FromAnotherThread
+                                         ? "FromAnotherThread"
+                                         : "OnTheCallingThread");
                          });
 
 // ---- failures ------------------------------------------------------------------------------
@@ -333,12 +348,14 @@ TEST_F(RemoteManagerTest, DefaultsThatCannotBePublishedFailTheLoadBeforeTheClien
          {RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(UnkeyedRemoteInfo{1})},
          {"UnkeyedRemoteInfo", "AddToRemoteAttribute"}},
         {"two classes under one key",
-         {RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({1})), RemoteDefault::Of(RivalPlayerRemoteInfo{})},
+         {RemoteDefault::Of(SamplePlayer()), RemoteDefault::Of(Store({1})),
+          RemoteDefault::Of(RivalPlayerRemoteInfo{})},
          {"PlayerRemoteInfo", "RivalPlayerRemoteInfo", "\"player_remote_key\""}},
         {"a derived class under its base's key",
          {RemoteDefault::Of(Store({1})), RemoteDefault::Of(SpecialStore(2))},
          {"SpecialStoreRemoteInfo", "\"store_remote_key\""}},
-        {"two defaults of one class", {RemoteDefault::Of(Store({1})), RemoteDefault::Of(Store({2}))},
+        {"two defaults of one class",
+         {RemoteDefault::Of(Store({1})), RemoteDefault::Of(Store({2}))},
          {"\"store_remote_key\""}},
     };
     for (const BrokenDefaults& broken : cases) {
@@ -400,6 +417,26 @@ TEST_F(RemoteManagerTest, ALateAnswerResumesTheLoadOnceEvenAfterTheManagerIsGone
     client->held[1]();
     EXPECT_NO_THROW(Step(2));
     EXPECT_EQ(client->Operations(), (Operations{"SetDefaults", "Activate"}));
+}
+
+TEST_F(RemoteManagerTest, AClientReleasedWhileTheLoadWaitsFailsTheLoadWhenItResumes) {
+    client->answer = Answer::Held;
+    auto manager = Make(Library({RemoteDefault::Of(SamplePlayer())}), true);
+    manager->LoadAsync();
+    ASSERT_EQ(client->held.size(), 1u);
+    const auto answerSetDefaults = client->held[0];
+
+    // Nothing holds the client any more: not the manager, not the default instance, not the test.
+    manager.reset();
+    Platform::RemoteConfigClient::SetDefaultInstance(std::make_shared<RecordingRemoteConfigClient>());
+    const std::weak_ptr<RecordingRemoteConfigClient> released = client;
+    client.reset();
+    ASSERT_TRUE(released.expired());
+
+    answerSetDefaults();
+    const auto error = StepUntilRaised<RemoteConfigError>();
+    ASSERT_TRUE(error.has_value()) << "the load went on without its client";
+    EXPECT_THAT(*error, HasSubstr("client was released"));
 }
 
 }  // namespace

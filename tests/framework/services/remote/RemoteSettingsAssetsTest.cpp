@@ -112,10 +112,14 @@ TEST_F(RemoteAssetsTest, ABrokenLibraryFileGivesAnErrorNamingTheFileAndTheEntry)
         {"an entry that is not an object", R"({"Defaults": [3]})", {"Defaults[0]"}},
         {"an entry without its class", R"({"Defaults": [{"prices": [1]}]})", {"Defaults[0]", "\"type\""}},
         {"a class that is not text", R"({"Defaults": [{"type": 7}]})", {"Defaults[0]", "\"type\""}},
-        {"an unknown class", R"({"Defaults": [{"type": "BogusRemoteInfo"}]})", {"Defaults[0]", "\"BogusRemoteInfo\""}},
-        {"a member of the wrong kind", R"({"Defaults": [{"type": "StoreRemoteInfo", "prices": "cheap"}]})",
+        {"an unknown class",
+         R"({"Defaults": [{"type": "BogusRemoteInfo"}]})",
+         {"Defaults[0]", "\"BogusRemoteInfo\""}},
+        {"a member of the wrong kind",
+         R"({"Defaults": [{"type": "StoreRemoteInfo", "prices": "cheap"}]})",
          {"Defaults[0]", "StoreRemoteInfo", "prices"}},
-        {"a number out of range", R"({"Defaults": [{"type": "StoreRemoteInfo", "prices": [1e20]}]})",
+        {"a number out of range",
+         R"({"Defaults": [{"type": "StoreRemoteInfo", "prices": [1e20]}]})",
          {"Defaults[0]", "prices"}},
         {"a nested record of the wrong kind",
          R"({"Defaults": [{"type": "PlayerRemoteInfo", "defaultPlayerData": [1]}]})",
@@ -182,7 +186,8 @@ TEST(RemoteSettingsTest, AFlagThatIsNotTrueOrFalseIsRefused) {
                              R"({"ShouldFetchOnStart": null})", "[]"}) {
         SCOPED_TRACE(text);
         RemoteSettings settings;
-        EXPECT_THROW(from_json(nlohmann::ordered_json::parse(text), settings), Modules::Common::Json::ReadError);
+        EXPECT_THROW(from_json(nlohmann::ordered_json::parse(text), settings),
+                     Modules::Common::Json::ReadError);
     }
 }
 

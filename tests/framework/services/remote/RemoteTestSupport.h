@@ -98,7 +98,8 @@ public:
     void SetDefaults(Values defaults, Completion completion) override {
         Record("SetDefaults");
         publishedDefaults = std::move(defaults);
-        Respond([completion = std::move(completion), status = StatusOf("SetDefaults")] { completion(status); });
+        Respond(
+            [completion = std::move(completion), status = StatusOf("SetDefaults")] { completion(status); });
     }
     void Fetch(std::chrono::milliseconds cacheExpiry, Completion completion) override {
         Record("Fetch");
@@ -107,11 +108,15 @@ public:
     }
     void Activate(ActivateCompletion completion) override {
         Record("Activate");
-        Respond([completion = std::move(completion), status = StatusOf("Activate")] { completion(status, true); });
+        Respond([completion = std::move(completion), status = StatusOf("Activate")] {
+            completion(status, true);
+        });
     }
 
     // Makes `operation` report a failure with `reason`.
-    void FailOn(std::string operation, std::string reason) { failures[std::move(operation)] = std::move(reason); }
+    void FailOn(std::string operation, std::string reason) {
+        failures[std::move(operation)] = std::move(reason);
+    }
 
     std::vector<std::string> Operations() const {
         std::vector<std::string> names;
@@ -130,7 +135,9 @@ public:
     std::vector<std::function<void()>> held;
 
 private:
-    void Record(std::string operation) { calls.push_back({std::move(operation), std::this_thread::get_id()}); }
+    void Record(std::string operation) {
+        calls.push_back({std::move(operation), std::this_thread::get_id()});
+    }
 
     Platform::RemoteConfigStatus StatusOf(const std::string& operation) const {
         const auto failure = failures.find(operation);

@@ -18,6 +18,7 @@
 #include "framework/services/remote/GetFromRemoteAttribute.h"
 #include "framework/services/remote/IRemotable.h"
 #include "framework/services/remote/RemoteErrors.h"
+#include "platform/di/Container.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -229,6 +230,34 @@ TEST_F(RemoteManagerTest, EachMarkedRemotableGetsTheDefaultOfItsExactRecordClass
     const auto* record = library->Defaults[0].As<SpecialStoreRemoteInfo>();
     EXPECT_EQ(special.handles[0].GetRemoteInfo<SpecialStoreRemoteInfo>(), record);
     EXPECT_EQ(special.handles[0].GetRemoteInfo<StoreRemoteInfo>(), record);  // as its base too
+}
+
+// Bound in a container under IRemotable.
+class PlayerListener final : public IRemotable, public GetFromRemoteAttribute<PlayerRemoteInfo> {
+public:
+    using Interfaces = Platform::DI::Types<IRemotable>;
+
+    PlayerListener() : GetFromRemoteAttribute("player_remote_key") {}
+    void OnFetched(RemoteInfoHandle remoteInfoHandle) override {
+        received.push_back(remoteInfoHandle.GetRemoteInfo<PlayerRemoteInfo>());
+    }
+
+    std::vector<const PlayerRemoteInfo*> received;
+};
+
+TEST_F(RemoteManagerTest, TheContainerHandsTheManagerEveryBoundRemotableWhenItStarts) {
+    const std::shared_ptr<const JsonLibrary> library = Library({RemoteDefault::Of(SamplePlayer())});
+    const std::shared_ptr<const RemoteSettings> settings = std::make_shared<RemoteSettings>();
+    Platform::DI::Container root;
+    root.BindInterfacesTo<PlayerListener>().AsSingle();
+    root.Bind<RemoteManager>().WithArguments(library, settings, engine.queue()).AsSingle().Eager();
+    root.Start();
+
+    auto* listener = dynamic_cast<PlayerListener*>(&root.Resolve<IRemotable>());
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener->received,
+              (std::vector<const PlayerRemoteInfo*>{library->Defaults[0].As<PlayerRemoteInfo>()}));
+    root.Dispose();
 }
 
 TEST_F(RemoteManagerTest, ConstructionOnlyTakesTheClientsDefaultInstance) {

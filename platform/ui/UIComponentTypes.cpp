@@ -117,7 +117,7 @@ void ReadImage(ComponentFields& fields) {
     if (auto sprite = fields.String("sprite")) {
         image.SetSprite(std::move(*sprite));
     }
-    if (auto type = fields.Enum<ImageType>("type")) {
+    if (auto type = fields.Enum<ImageType>("imageType")) {
         image.SetType(*type);
     }
     if (auto amount = FloatBetween(fields, "fillAmount", 0.0f, 1.0f)) {

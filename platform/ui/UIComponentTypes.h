@@ -26,7 +26,8 @@ namespace Platform::UI {
 //                    referenceResolution (vector, both above 0) and
 //                    matchWidthOrHeight (0..1) (scale with screen size).
 //                    The world camera is wired by the code that owns the camera.
-//   "Image"          sprite (text), color, raycastTarget (bool), type (Simple | Filled),
+//   "Image"          sprite (text), color, raycastTarget (bool), imageType (Simple | Filled;
+//                    "type" is the entry's tag),
 //                    fillAmount (0..1), fillMethod (Horizontal | Vertical | Radial90 |
 //                    Radial180 | Radial360), fillOrigin (0..3), fillClockwise (bool)
 //   "Text"           text, fontSize, alignment (TopLeft | Top | TopRight | Left | Center |

@@ -49,6 +49,9 @@ namespace Platform::UI {
 //   "TextField"      text, characterLimit (int, 0 for none), textComponent (link to a
 //                    Text), interactable (bool)
 //
+//   "AudioSource" is registered apart, with the audio backend its sources play
+//   through (RegisterAudioComponentTypes).
+//
 // Example, a panel with a settings toggle:
 //   {"name": "Panel", "components": [
 //        {"type": "RectTransform", "anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},

@@ -19,12 +19,18 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) {
+    const std::size_t firstNewObject = objects_.size();
     ++buildDepth_;
     GameObject* root = nullptr;
     try {
         root = &Build(source, parent);
+        if (buildDepth_ == 1) {
+            FinishBuild();
+        }
     } catch (...) {
-        --buildDepth_;
+        if (--buildDepth_ == 0) {
+            AbandonBuild(firstNewObject);
+        }
         throw;
     }
     if (--buildDepth_ == 0) {
@@ -39,6 +45,35 @@ GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) 
         }
     }
     return *root;
+}
+
+void Scene::AfterBuild(std::function<void()> call) {
+    if (buildDepth_ > 0) {
+        afterBuild_.push_back(std::move(call));
+    } else {
+        call();
+    }
+}
+
+void Scene::FinishBuild() {
+    // Indexed, as a call may queue further calls.
+    for (std::size_t i = 0; i < afterBuild_.size(); ++i) {
+        auto call = std::move(afterBuild_[i]);
+        call();
+    }
+    afterBuild_.clear();
+}
+
+void Scene::AbandonBuild(std::size_t firstNewObject) {
+    // A half-built tree must not stay in the scene, nor its queued calls and
+    // creation hooks run with the next build. Nothing of it was created yet, so
+    // no destruction hook runs either.
+    afterBuild_.clear();
+    deferredCreation_.clear();
+    for (std::size_t i = firstNewObject; i < objects_.size(); ++i) {
+        MarkForDestruction(*objects_[i]);
+        destroyRequested_ = true;
+    }
 }
 
 GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {

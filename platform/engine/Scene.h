@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,9 +28,18 @@ public:
     // A new empty object, a root or a child of `parent`.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 
-    // Builds the template's tree under `parent`. The components' OnCreated run
-    // once the whole tree exists, in tree order.
+    // Builds the template's tree under `parent`. Once the whole tree exists, the
+    // calls queued with AfterBuild run, then the components' OnCreated, in tree
+    // order. When building throws (a component cannot be set up, a link cannot
+    // be resolved), the objects made so far are destroyed, nothing queued runs,
+    // and the error goes on to the caller.
     GameObject& Instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
+
+    // Runs `call` when the tree being instantiated is complete, before any of
+    // its creation hooks: how a component set up from a template finds the other
+    // objects of that template it refers to. Calls run in the order queued (also
+    // those queued by a call); outside a build, `call` runs at once.
+    void AfterBuild(std::function<void()> call);
 
     // Marks the object, its descendants and their components for destruction at
     // the end of the frame. Calling it again is harmless.
@@ -57,6 +67,8 @@ private:
     friend class GameObject;
 
     GameObject& Build(const ObjectTemplate& source, Transform* parent);
+    void FinishBuild();
+    void AbandonBuild(std::size_t firstNewObject);
     void RequestCreation(Component& component);
     void RunCreation(Component& component);
     void RunCreationFor(GameObject& object);
@@ -68,6 +80,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
     std::vector<std::weak_ptr<Component>> deferredCreation_;
+    std::vector<std::function<void()>> afterBuild_;
     int buildDepth_ = 0;
     bool destroyRequested_ = false;
 };

@@ -1,0 +1,49 @@
+#include "platform/engine/ObjectPath.h"
+
+#include "platform/engine/GameObject.h"
+
+namespace Platform {
+
+namespace {
+
+GameObject* Step(GameObject& current, std::string_view name) {
+    if (name.empty() || name == ".") {
+        return &current;
+    }
+    if (name == "..") {
+        Transform* parent = current.transform().parent();
+        return parent == nullptr ? nullptr : &parent->gameObject();
+    }
+    for (Transform* child : current.transform().children()) {
+        GameObject& candidate = child->gameObject();
+        if (!candidate.IsDestroying() && candidate.name() == name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* FindObject(GameObject& from, std::string_view path) {
+    GameObject* current = &from;
+    while (current != nullptr) {
+        const std::size_t slash = path.find('/');
+        current = Step(*current, path.substr(0, slash));
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        path.remove_prefix(slash + 1);
+    }
+    return current;
+}
+
+std::string ObjectPathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* above = object.transform().parent(); above != nullptr; above = above->parent()) {
+        path = above->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace Platform

@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/input/Collider.h"
-#include "platform/input/ColliderPointerHandler.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -34,10 +34,10 @@ constexpr Color kButtonTint{0.55f, 0.85f, 0.45f, 1.0f};
 constexpr Color kDarkText{0.1f, 0.15f, 0.1f, 1.0f};
 
 // Takes presses on the character's collider.
-class TapTarget : public Platform::Component, public Platform::IColliderPointerHandler {
+class TapTarget : public Platform::Component, public UI::IPointerDownHandler {
 public:
     explicit TapTarget(std::function<void(Vec2)> onTap) : onTap_(std::move(onTap)) {}
-    void OnPointerDown(Vec2 worldPoint) override { onTap_(worldPoint); }
+    void OnPointerDown(const UI::PointerEvent& event) override { onTap_(event.worldPosition); }
 
 private:
     std::function<void(Vec2)> onTap_;

@@ -9,8 +9,8 @@ enum class ColliderShape { Box, Circle };
 
 // An area of a scene object that the pointer can press: a box or a circle in
 // the object's local space, so that it moves, turns and scales with the
-// object. A press on it goes to the object's IColliderPointerHandler
-// components (see DeliverColliderPointerDown).
+// object. A press on it goes to the object's pointer-down handlers (see
+// DeliverColliderPointerDown).
 class Collider : public Component {
 public:
     ColliderShape shape() const { return shape_; }

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/input/Collider.h"
-#include "platform/input/ColliderPointerHandler.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace Platform {
 namespace {
@@ -68,15 +68,15 @@ Collider* OverlapPoint(const Scene& scene, Vec2 worldPoint) {
     return all.empty() ? nullptr : all.front();
 }
 
-bool DeliverColliderPointerDown(const Scene& scene, Vec2 worldPoint) {
+bool DeliverColliderPointerDown(const Scene& scene, Vec2 worldPoint, Vec2 screenPoint) {
     Collider* collider = OverlapPoint(scene, worldPoint);
     if (collider == nullptr) {
         return false;
     }
     for (Transform* current = &collider->transform(); current != nullptr; current = current->parent()) {
         GameObject& object = current->gameObject();
-        std::vector<IColliderPointerHandler*> handlers;
-        for (IColliderPointerHandler* handler : object.GetComponents<IColliderPointerHandler>()) {
+        std::vector<UI::IPointerDownHandler*> handlers;
+        for (UI::IPointerDownHandler* handler : object.GetComponents<UI::IPointerDownHandler>()) {
             if (Takes(*dynamic_cast<Component*>(handler))) {
                 handlers.push_back(handler);
             }
@@ -88,9 +88,9 @@ bool DeliverColliderPointerDown(const Scene& scene, Vec2 worldPoint) {
         // disabled or destroyed it (destruction waits for the frame's end, so the
         // pointers stay good).
         bool delivered = false;
-        for (IColliderPointerHandler* handler : handlers) {
+        for (UI::IPointerDownHandler* handler : handlers) {
             if (Takes(*dynamic_cast<Component*>(handler))) {
-                handler->OnPointerDown(worldPoint);
+                handler->OnPointerDown({screenPoint, worldPoint});
                 delivered = true;
             }
         }

@@ -18,9 +18,12 @@ std::vector<Collider*> OverlapPointAll(const Scene& scene, Vec2 worldPoint);
 // The topmost collider holding the world point, or null.
 Collider* OverlapPoint(const Scene& scene, Vec2 worldPoint);
 
-// Presses the topmost collider at the world point: its handlers (see
-// IColliderPointerHandler) get the press. True when a handler took it; a
-// collider with no handler at or above it takes nothing.
-bool DeliverColliderPointerDown(const Scene& scene, Vec2 worldPoint);
+// Presses the topmost collider at the world point: the press goes to the
+// first object at or above the collider's that has an enabled pointer-down
+// handler (UI::IPointerDownHandler, as widgets take presses), and every
+// enabled handler on that object gets it, with the screen pixel and the world
+// point. True when a handler took it; a collider with no handler at or above
+// it takes nothing.
+bool DeliverColliderPointerDown(const Scene& scene, Vec2 worldPoint, Vec2 screenPoint);
 
 }  // namespace Platform

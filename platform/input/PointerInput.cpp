@@ -24,7 +24,7 @@ PointerTarget PointerInput::PointerDown(Vec2 pixel) {
         pressTarget_ = PointerTarget::Widget;
     } else if (const Camera* camera = Camera::Main(scene)) {
         const Vec3 world = camera->ScreenToWorldPoint(pixel);
-        if (DeliverColliderPointerDown(scene, {world.x, world.y})) {
+        if (DeliverColliderPointerDown(scene, {world.x, world.y}, pixel)) {
             pressTarget_ = PointerTarget::World;
         }
     }

@@ -13,7 +13,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Collider.h"
-#include "platform/input/ColliderPointerHandler.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Camera.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "support/LogCapture.h"
@@ -66,10 +66,10 @@ private:
     std::shared_ptr<Journal> journal_;
 };
 
-class TapCounter : public Platform::Component, public Platform::IColliderPointerHandler {
+class TapCounter : public Platform::Component, public UI::IPointerDownHandler {
 public:
     explicit TapCounter(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
-    void OnPointerDown(Vec2) override { ++journal_->taps; }
+    void OnPointerDown(const UI::PointerEvent&) override { ++journal_->taps; }
 
 private:
     std::shared_ptr<Journal> journal_;

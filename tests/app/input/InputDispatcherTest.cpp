@@ -8,7 +8,6 @@
 
 #include "platform/input/BackKey.h"
 #include "platform/input/Collider.h"
-#include "platform/input/ColliderPointerHandler.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OverlayStack.h"
@@ -24,10 +23,14 @@ using App::InputKey;
 using Platform::Vec2;
 namespace UI = Platform::UI;
 
-class PressRecorder : public Platform::Component, public Platform::IColliderPointerHandler {
+class PressRecorder : public Platform::Component, public UI::IPointerDownHandler {
 public:
-    void OnPointerDown(Vec2 worldPoint) override { presses.push_back(worldPoint); }
+    void OnPointerDown(const UI::PointerEvent& event) override {
+        presses.push_back(event.worldPosition);
+        pixels.push_back(event.screenPosition);
+    }
     std::vector<Vec2> presses;
+    std::vector<Vec2> pixels;
 };
 
 // Takes every press in the lower `height` pixels of the screen.
@@ -105,6 +108,7 @@ TEST_F(InputDispatcherTest, APressReachesTheTopmostWidgetElseTheColliderUnderThe
     ASSERT_EQ(recorder->presses.size(), 1u);
     EXPECT_NEAR(recorder->presses[0].x, (70.0f - 270.0f) / 96.0f, 1e-4f);
     EXPECT_NEAR(recorder->presses[0].y, (120.0f - 480.0f) / 96.0f, 1e-4f);
+    EXPECT_EQ(recorder->pixels[0], (Vec2{70.0f, 120.0f}));
 
     // Nothing there: nobody gets it.
     input.Post(InputEvent::Tap(Window(500, 900)));

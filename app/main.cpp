@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
         }
         return 0;
     } catch (const App::Sdl::NoDisplayError& error) {
-        return Fail(kFailed, std::string(error.what()) +
-                                 "; to run without a window: zindara --headless [--frames N] [--screenshot FILE]");
+        return Fail(kFailed,
+                    std::string(error.what()) +
+                        "; to run without a window: zindara --headless [--frames N] [--screenshot FILE]");
     } catch (const App::ScriptError& error) {
         return Fail(kBadUsage, error.what());
     } catch (const std::exception& error) {

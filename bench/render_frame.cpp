@@ -94,8 +94,9 @@ HomeScreen Build(Scene& scene, int panels) {
 }
 
 struct Bench {
-    Bench() : target(Screen::kDefaultWidth, Screen::kDefaultHeight),
-              renderer(target.renderer(), {kSprites, FindDejaVuSans()}) {
+    Bench()
+        : target(Screen::kDefaultWidth, Screen::kDefaultHeight),
+          renderer(target.renderer(), {kSprites, FindDejaVuSans()}) {
         Screen::Reset();
     }
     Engine engine;

@@ -35,7 +35,9 @@ void ReadSize(std::string_view value, HostOptions& options) {
     const std::size_t cross = value.find('x');
     const auto width = cross == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(0, cross));
     const auto height = cross == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(cross + 1));
-    auto fits = [](const std::optional<int>& side) { return side && *side >= 1 && *side <= kLargestWindowSide; };
+    auto fits = [](const std::optional<int>& side) {
+        return side && *side >= 1 && *side <= kLargestWindowSide;
+    };
     if (!fits(width) || !fits(height)) {
         throw CommandLineError("--size needs WIDTHxHEIGHT in pixels (each 1 to " +
                                std::to_string(kLargestWindowSide) + "), like 540x960, not " + Quoted(value));
@@ -56,11 +58,15 @@ const std::vector<Option>& Options() {
         {"-h", false, [](std::string_view, CommandLine& line) { line.showHelp = true; }},
         {"--headless", false, [](std::string_view, CommandLine& line) { line.options.headless = true; }},
         {"--frames", true,
-         [](std::string_view value, CommandLine& line) { line.options.frames = PositiveCount("--frames", value); }},
-        {"--script", true, [](std::string_view value, CommandLine& line) { line.options.scriptFile = value; }},
+         [](std::string_view value, CommandLine& line) {
+             line.options.frames = PositiveCount("--frames", value);
+         }},
+        {"--script", true,
+         [](std::string_view value, CommandLine& line) { line.options.scriptFile = value; }},
         {"--screenshot", true,
          [](std::string_view value, CommandLine& line) { line.options.screenshotFile = value; }},
-        {"--data-dir", true, [](std::string_view value, CommandLine& line) { line.options.dataDirectory = value; }},
+        {"--data-dir", true,
+         [](std::string_view value, CommandLine& line) { line.options.dataDirectory = value; }},
         {"--assets-dir", true,
          [](std::string_view value, CommandLine& line) { line.options.assetsDirectory = value; }},
         {"--size", true, [](std::string_view value, CommandLine& line) { ReadSize(value, line.options); }},
@@ -132,7 +138,8 @@ Options:
                          <frame> key KEY        escape (back), return, backspace
                          <frame> type TEXT      type into the text field being edited
                        pixels count from the window's top-left corner; frames
-                       from 1; '#' starts a comment
+                       from 1; '#' at a line's start or after a space starts
+                       a comment
   --screenshot FILE    save the last frame as a PNG (headless runs draw it
                        offscreen, so no display is needed)
   --data-dir DIR       keep saves in DIR instead of the user's data directory

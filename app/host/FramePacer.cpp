@@ -15,9 +15,10 @@ std::chrono::nanoseconds Seconds(double seconds) {
 }  // namespace
 
 std::optional<std::chrono::nanoseconds> FrameInterval(const Platform::EngineSettings& settings,
-                                                     double refreshRate) {
+                                                      double refreshRate) {
     if (settings.vSyncCount > 0) {
-        const double rate = std::isfinite(refreshRate) && refreshRate > 0.0 ? refreshRate : kAssumedRefreshRate;
+        const double rate =
+            std::isfinite(refreshRate) && refreshRate > 0.0 ? refreshRate : kAssumedRefreshRate;
         return Seconds(settings.vSyncCount / rate);
     }
     if (settings.targetFrameRate > 0) {
@@ -32,8 +33,8 @@ void FramePacer::Wait(std::optional<std::chrono::nanoseconds> interval) {
     }
 }
 
-std::optional<FramePacer::Clock::time_point> FramePacer::NextWake(Clock::time_point now,
-                                                                 std::optional<std::chrono::nanoseconds> interval) {
+std::optional<FramePacer::Clock::time_point> FramePacer::NextWake(
+    Clock::time_point now, std::optional<std::chrono::nanoseconds> interval) {
     if (!interval) {
         deadline_.reset();
         return std::nullopt;

@@ -12,7 +12,7 @@ namespace App {
 // the display does not say); with it off, 1 / `targetFrameRate` of a second;
 // nothing (as fast as allowed) when neither asks for a pace.
 std::optional<std::chrono::nanoseconds> FrameInterval(const Platform::EngineSettings& settings,
-                                                     double refreshRate);
+                                                      double refreshRate);
 
 // Keeps frames to an interval by sleeping until each frame's deadline. The
 // deadlines follow one another at the interval, so short sleeps do not add up
@@ -28,7 +28,8 @@ public:
     // The schedule alone: moves the deadline on for a frame whose work ended
     // at `now`, and gives the moment to sleep until, or nothing when the frame
     // may end at once (no interval, or the deadline has passed).
-    std::optional<Clock::time_point> NextWake(Clock::time_point now, std::optional<std::chrono::nanoseconds> interval);
+    std::optional<Clock::time_point> NextWake(Clock::time_point now,
+                                              std::optional<std::chrono::nanoseconds> interval);
 
 private:
     std::optional<Clock::time_point> deadline_;

@@ -43,9 +43,8 @@ constexpr double kUnattendedAdvertSeconds = 2.0;
 void ApplyScreen(int width, int height) {
     Platform::UI::Screen::SetSize(width, height);
     // A desktop window has no notch or rounded corners: all of it is safe.
-    Platform::UI::Screen::SetSafeArea(
-        {0.0f, 0.0f, static_cast<float>(Platform::UI::Screen::width()),
-         static_cast<float>(Platform::UI::Screen::height())});
+    Platform::UI::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(Platform::UI::Screen::width()),
+                                       static_cast<float>(Platform::UI::Screen::height())});
 }
 
 Platform::SimulatedAdTiming AdTiming(const HostOptions& options) {
@@ -87,7 +86,8 @@ std::unique_ptr<Output> OpenOutput(const HostOptions& options) {
         ApplyScreen(options.width, options.height);
     }
     if (output->video || options.screenshotFile) {
-        Platform::Sdl::RendererAssets assets{AssetsDirectoryOf(options) / "sprites", Platform::FindDejaVuSans()};
+        Platform::Sdl::RendererAssets assets{AssetsDirectoryOf(options) / "sprites",
+                                             Platform::FindDejaVuSans()};
         if (!output->video) {
             output->offscreen.emplace(Platform::UI::Screen::width(), Platform::UI::Screen::height());
         }
@@ -110,12 +110,14 @@ public:
           preferences_(options.dataDirectory ? *options.dataDirectory : Platform::DefaultDataDirectory()),
           audio_(MakeAudio(options)),
           adNetwork_(std::make_shared<Platform::SimulatedAdNetwork>(engine_, AdTiming(options))),
-          adOverlay_(overlays_.Add(std::make_shared<Platform::SimulatedAdOverlay>(adNetwork_), kAdOverlayOrder)),
+          adOverlay_(
+              overlays_.Add(std::make_shared<Platform::SimulatedAdOverlay>(adNetwork_), kAdOverlayOrder)),
           pointer_(engine_, events_, overlays_),
           input_(engine_, pointer_, events_, backKey_) {
         if (options.frames && script_.lastFrame() > *options.frames) {
-            Platform::Log::Warning("the script has events up to frame " + std::to_string(script_.lastFrame()) +
-                                   ", after the run's last frame " + std::to_string(*options.frames));
+            Platform::Log::Warning("the script has events up to frame " +
+                                   std::to_string(script_.lastFrame()) + ", after the run's last frame " +
+                                   std::to_string(*options.frames));
         }
     }
 
@@ -125,8 +127,8 @@ public:
     ~Session() { EndGame(); }
 
     void StartGame(const GameFactory& makeGame) {
-        const GameServices services{engine_,   preferences_, adNetwork_, audio_,
-                                    backKey_,  overlays_,    AssetsDirectoryOf(options_)};
+        const GameServices services{
+            engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, AssetsDirectoryOf(options_)};
         game_ = makeGame(services);
         if (video_) {
             video_->SetVSync(engine_.settings().vSyncCount > 0);

@@ -23,8 +23,8 @@ namespace App {
 class InputDispatcher {
 public:
     // Hooks itself into `engine`'s input phase until it is destroyed.
-    InputDispatcher(Platform::Engine& engine, Platform::PointerInput& pointer, Platform::UI::EventSystem& events,
-                    Platform::BackKey& back);
+    InputDispatcher(Platform::Engine& engine, Platform::PointerInput& pointer,
+                    Platform::UI::EventSystem& events, Platform::BackKey& back);
     InputDispatcher(const InputDispatcher&) = delete;
     InputDispatcher& operator=(const InputDispatcher&) = delete;
     ~InputDispatcher();

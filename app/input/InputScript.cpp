@@ -72,8 +72,8 @@ public:
         const auto px = Coordinate(x);
         const auto py = Coordinate(y);
         if (!px || !py || !rest.empty()) {
-            Fail(std::string(command) + " takes two pixel coordinates, X and Y, like '" + std::string(command) +
-                 " 270 480'");
+            Fail(std::string(command) + " takes two pixel coordinates, X and Y, like '" +
+                 std::string(command) + " 270 480'");
         }
         if (*px < 0.0f || *py < 0.0f) {
             Fail("pixel coordinates count from the window's top-left corner and cannot be negative");
@@ -113,7 +113,8 @@ private:
     static std::optional<float> Coordinate(std::string_view word) {
         float value = 0.0f;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (word.empty() || error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
+        if (word.empty() || error != std::errc{} || end != word.data() + word.size() ||
+            !std::isfinite(value)) {
             return std::nullopt;
         }
         return value;
@@ -190,9 +191,9 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 }
 
 std::span<const ScriptEvent> InputScript::EventsAt(int frame) const {
-    const auto [first, last] = std::equal_range(
-        events_.begin(), events_.end(), ScriptEvent{frame, {}},
-        [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    const auto [first, last] =
+        std::equal_range(events_.begin(), events_.end(), ScriptEvent{frame, {}},
+                         [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return {first, last};
 }
 

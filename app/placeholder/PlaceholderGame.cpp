@@ -51,8 +51,8 @@ UI::RectTransform& Place(Platform::GameObject& object, Vec2 anchor, Vec2 size, V
     return rect;
 }
 
-UI::Text& MakeText(Platform::Scene& scene, Platform::GameObject& parent, const char* name, Vec2 anchor, Vec2 size,
-                   Vec2 position) {
+UI::Text& MakeText(Platform::Scene& scene, Platform::GameObject& parent, const char* name, Vec2 anchor,
+                   Vec2 size, Vec2 position) {
     auto& object = scene.CreateObject(name, &parent.transform());
     Place(object, anchor, size, position);
     return object.AddComponent<UI::Text>();
@@ -61,7 +61,8 @@ UI::Text& MakeText(Platform::Scene& scene, Platform::GameObject& parent, const c
 }  // namespace
 
 struct PlaceholderGame::State {
-    State(Platform::Engine& engine, Platform::Preferences& preferences) : engine(engine), preferences(preferences) {}
+    State(Platform::Engine& engine, Platform::Preferences& preferences)
+        : engine(engine), preferences(preferences) {}
 
     Platform::Engine& engine;
     Platform::Preferences& preferences;

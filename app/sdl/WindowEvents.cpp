@@ -54,12 +54,14 @@ void WindowEvents::Translate(const SDL_Event& event, WindowReport& report) {
         case SDL_FINGERDOWN:
             if (!finger_ && !mousePressed_) {
                 finger_ = event.tfinger.fingerId;
-                report.input.push_back(InputEvent::PointerDown(fingerPoint(event.tfinger.x, event.tfinger.y)));
+                report.input.push_back(
+                    InputEvent::PointerDown(fingerPoint(event.tfinger.x, event.tfinger.y)));
             }
             return;
         case SDL_FINGERMOTION:
             if (finger_ == event.tfinger.fingerId) {
-                report.input.push_back(InputEvent::PointerMove(fingerPoint(event.tfinger.x, event.tfinger.y)));
+                report.input.push_back(
+                    InputEvent::PointerMove(fingerPoint(event.tfinger.x, event.tfinger.y)));
             }
             return;
         case SDL_FINGERUP:

@@ -40,11 +40,12 @@ void PaintBanner(IOverlayPainter& painter, const AdOverlay& advert, Rect area) {
 
 void PaintFullScreen(IOverlayPainter& painter, const AdOverlay& advert, Rect area, Vec2 screen) {
     painter.FillRect(area, kDimColor);
-    const Rect card{area.x + area.width * 0.1f, area.y + area.height * 0.3f, area.width * 0.8f, area.height * 0.4f};
+    const Rect card{area.x + area.width * 0.1f, area.y + area.height * 0.3f, area.width * 0.8f,
+                    area.height * 0.4f};
     painter.FillRect(card, kCardColor);
     const float fontSize = std::max(14.0f, card.width * 0.07f);
-    painter.DrawText(advert.label, {card.x, card.y + card.height * 0.5f, card.width, card.height * 0.5f}, fontSize,
-                     kCardText);
+    painter.DrawText(advert.label, {card.x, card.y + card.height * 0.5f, card.width, card.height * 0.5f},
+                     fontSize, kCardText);
     if (advert.kind == AdOverlay::Kind::RewardedVideo) {
         painter.DrawText(Countdown(advert), {card.x, card.y, card.width, card.height * 0.5f}, fontSize * 0.7f,
                          kCardText);
@@ -58,7 +59,8 @@ void PaintFullScreen(IOverlayPainter& painter, const AdOverlay& advert, Rect are
 
 }  // namespace
 
-SimulatedAdOverlay::SimulatedAdOverlay(std::shared_ptr<SimulatedAdNetwork> network) : network_(std::move(network)) {}
+SimulatedAdOverlay::SimulatedAdOverlay(std::shared_ptr<SimulatedAdNetwork> network)
+    : network_(std::move(network)) {}
 
 void SimulatedAdOverlay::Paint(IOverlayPainter& painter) {
     const Vec2 screen = painter.screenSize();

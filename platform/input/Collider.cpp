@@ -30,7 +30,8 @@ bool Collider::OverlapPoint(Vec2 worldPoint) const {
     if (shape_ == ColliderShape::Circle) {
         return radius_ > 0.0f && dx * dx + dy * dy <= radius_ * radius_;
     }
-    return size_.x > 0.0f && size_.y > 0.0f && std::abs(dx) <= size_.x * 0.5f && std::abs(dy) <= size_.y * 0.5f;
+    return size_.x > 0.0f && size_.y > 0.0f && std::abs(dx) <= size_.x * 0.5f &&
+           std::abs(dy) <= size_.y * 0.5f;
 }
 
 }  // namespace Platform

@@ -78,7 +78,8 @@ std::vector<Vec2> FillPolygon(const UI::FillShape& shape) {
         }
     }
     stops.push_back({extent, BorderPoint(centre, shape.startDegrees + sweep)});
-    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.progress < b.progress; });
+    std::sort(stops.begin(), stops.end(),
+              [](const Stop& a, const Stop& b) { return a.progress < b.progress; });
 
     std::vector<Vec2> polygon{centre};
     for (const Stop& stop : stops) {

@@ -18,11 +18,8 @@ std::filesystem::path IfPresent(const std::filesystem::path& file) {
 
 std::vector<std::filesystem::path> DefaultFontFolders() {
     std::vector<std::filesystem::path> folders = {
-        "/usr/share/fonts/truetype/dejavu",
-        "/usr/share/fonts/dejavu",
-        "/usr/share/fonts/TTF",
-        "/usr/share/fonts/dejavu-sans-fonts",
-        "/usr/local/share/fonts",
+        "/usr/share/fonts/truetype/dejavu",   "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+        "/usr/share/fonts/dejavu-sans-fonts", "/usr/local/share/fonts",
     };
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");

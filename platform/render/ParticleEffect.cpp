@@ -29,7 +29,8 @@ void ParticleEffect::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         const float degrees = burst_.directionDegrees + Random::Range(-halfSpread, halfSpread);
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        const float speed = burst_.speed * (1.0f + Random::Range(-burst_.speedVariation, burst_.speedVariation));
+        const float speed =
+            burst_.speed * (1.0f + Random::Range(-burst_.speedVariation, burst_.speedVariation));
         Particle particle;
         particle.position = {origin.x, origin.y};
         particle.velocity = {std::cos(radians) * speed, std::sin(radians) * speed};

@@ -14,8 +14,9 @@ std::array<Vec3, 4> SpriteRenderer::WorldCorners() const {
     const float halfWidth = size_.x * 0.5f;
     const float halfHeight = size_.y * 0.5f;
     const Transform& t = transform();
-    return {t.TransformPoint({-halfWidth, -halfHeight, 0.0f}), t.TransformPoint({-halfWidth, halfHeight, 0.0f}),
-            t.TransformPoint({halfWidth, halfHeight, 0.0f}), t.TransformPoint({halfWidth, -halfHeight, 0.0f})};
+    return {t.TransformPoint({-halfWidth, -halfHeight, 0.0f}),
+            t.TransformPoint({-halfWidth, halfHeight, 0.0f}), t.TransformPoint({halfWidth, halfHeight, 0.0f}),
+            t.TransformPoint({halfWidth, -halfHeight, 0.0f})};
 }
 
 }  // namespace Platform

@@ -9,7 +9,8 @@ namespace Platform::Sdl {
 namespace {
 
 FontFace Bounded(FontFace face) {
-    face.pixelSize = std::clamp(face.pixelSize, FontLibrary::kSmallestPixelSize, FontLibrary::kLargestPixelSize);
+    face.pixelSize =
+        std::clamp(face.pixelSize, FontLibrary::kSmallestPixelSize, FontLibrary::kLargestPixelSize);
     return face;
 }
 

@@ -73,8 +73,9 @@ void SceneRenderer::DrawWorld(const WorldRenderer& renderer, const Scene& scene)
             const Vec2 centre = projection.ToScreen(particle.position);
             const float halfWidth = particle.size * scale.x * 0.5f;
             const float halfHeight = particle.size * scale.y * 0.5f;
-            painter_.DrawQuad(texture, QuadOf({centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight}),
-                              particle.color);
+            painter_.DrawQuad(
+                texture, QuadOf({centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight}),
+                particle.color);
         }
     }
 }
@@ -106,7 +107,8 @@ void SceneRenderer::DrawGraphic(const UI::DrawnGraphic& drawn, const Scene& scen
             return;
         }
         if (const auto* rich = dynamic_cast<const UI::RichText*>(text)) {
-            painter_.DrawRuns(rich->runs(), quad, pixelsWide / unitsWide, text->wordWrap(), text->alignment());
+            painter_.DrawRuns(rich->runs(), quad, pixelsWide / unitsWide, text->wordWrap(),
+                              text->alignment());
         } else {
             const std::vector<UI::TextRun> runs{{text->text(), {}, {text->color(), text->fontSize()}}};
             painter_.DrawRuns(runs, quad, pixelsWide / unitsWide, text->wordWrap(), text->alignment());

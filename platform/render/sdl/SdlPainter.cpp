@@ -105,7 +105,8 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const Quad& quad, Color color, b
     Submit(texture, vertices_, indices_);
 }
 
-void SdlPainter::DrawPolygon(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon, Color color) {
+void SdlPainter::DrawPolygon(SDL_Texture* texture, const Quad& quad, const std::vector<Vec2>& polygon,
+                             Color color) {
     if (polygon.size() < 3 || color.a <= 0.0f) {
         return;
     }

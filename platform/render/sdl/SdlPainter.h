@@ -60,7 +60,8 @@ public:
 
 private:
     SDL_Vertex Vertex(Vec2 screen, SDL_Color color, Vec2 uv) const;
-    void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                const std::vector<int>& indices);
 
     SDL_Renderer& renderer_;
     SpriteLibrary& sprites_;

@@ -11,8 +11,8 @@ namespace Platform::Sdl {
 SoftwareTarget::SoftwareTarget(int width, int height)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
     if (!surface_) {
-        throw RenderError("cannot make a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                          " pixels to draw into: " + LastSdlError());
+        throw RenderError("cannot make a picture of " + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels to draw into: " + LastSdlError());
     }
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) {
@@ -43,7 +43,8 @@ void SaveScreenshot(SDL_Renderer& renderer, const std::string& file) {
     if (!surface) {
         throw RenderError(std::string("cannot make a picture for a screenshot: ") + LastSdlError());
     }
-    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
         throw RenderError(std::string("cannot read the pixels for a screenshot: ") + LastSdlError());
     }
     // The frame is opaque: a screenshot keeps no alpha the drawing left behind.

@@ -46,7 +46,8 @@ bool SpriteLibrary::IsLoaded(std::string_view name) {
 
 TexturePtr SpriteLibrary::Load(std::string_view name) const {
     if (!IsSafeSpriteName(name)) {
-        Log::Warning("Sprites: the name '" + std::string(name) + "' does not name a file in the sprites folder");
+        Log::Warning("Sprites: the name '" + std::string(name) +
+                     "' does not name a file in the sprites folder");
         return nullptr;
     }
     const std::filesystem::path file = folder_ / (std::string(name) + ".png");

@@ -20,7 +20,8 @@ TextTexture TextTextures::Get(std::string_view text, const FontFace& face) {
     }
     Entry entry;
     entry.lastUsed = frame_;
-    SurfacePtr surface(TTF_RenderUTF8_Blended(&fonts_.Font(face), key.first.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(
+        TTF_RenderUTF8_Blended(&fonts_.Font(face), key.first.c_str(), SDL_Color{255, 255, 255, 255}));
     if (surface) {
         entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
         entry.width = surface->w;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ TEST(CommandLine, NoArgumentsOpensTheDefaultWindowAndRunsUntilClosed) {
 }
 
 TEST(CommandLine, ReadsEveryOptionWithItsValueAfterASpaceOrAnEqualsSign) {
-    const CommandLine line = Parse({"--headless", "--frames", "600", "--script=run.txt", "--screenshot", "last.png",
-                                    "--data-dir=/tmp/saves", "--assets-dir", "assets", "--size=720x1280",
-                                    "--frame-report"});
+    const CommandLine line =
+        Parse({"--headless", "--frames", "600", "--script=run.txt", "--screenshot", "last.png",
+               "--data-dir=/tmp/saves", "--assets-dir", "assets", "--size=720x1280", "--frame-report"});
     EXPECT_TRUE(line.options.headless);
     EXPECT_EQ(line.options.frames, 600);
     EXPECT_EQ(line.options.scriptFile, "run.txt");
@@ -65,6 +66,12 @@ struct BadLine {
     std::string says;
 };
 
+void PrintTo(const BadLine& line, std::ostream* out) {
+    for (const std::string_view argument : line.arguments) {
+        *out << argument << ' ';
+    }
+}
+
 class CommandLineErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(CommandLineErrors, AreRefusedWithAMessageNamingTheProblem) {
@@ -76,20 +83,19 @@ TEST_P(CommandLineErrors, AreRefusedWithAMessageNamingTheProblem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CommandLineErrors,
-    ::testing::Values(BadLine{{"--fast"}, "unknown option '--fast'"},
-                      BadLine{{"run.txt"}, "unexpected argument 'run.txt'"},
-                      BadLine{{"--frames"}, "--frames needs a value"},
-                      BadLine{{"--frames", "0"}, "from 1 up, not '0'"},
-                      BadLine{{"--frames", "-4"}, "from 1 up, not '-4'"},
-                      BadLine{{"--frames", "12x"}, "from 1 up, not '12x'"},
-                      BadLine{{"--frames", "99999999999999"}, "from 1 up"},
-                      BadLine{{"--frames="}, "--frames needs a value that is not empty"},
-                      BadLine{{"--script"}, "--script needs a value"},
-                      BadLine{{"--headless=yes"}, "--headless takes no value"},
-                      BadLine{{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
-                      BadLine{{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
-                      BadLine{{"--size", "540x99999"}, "--size needs WIDTHxHEIGHT"}));
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
+                         ::testing::Values(BadLine{{"--fast"}, "unknown option '--fast'"},
+                                           BadLine{{"run.txt"}, "unexpected argument 'run.txt'"},
+                                           BadLine{{"--frames"}, "--frames needs a value"},
+                                           BadLine{{"--frames", "0"}, "from 1 up, not '0'"},
+                                           BadLine{{"--frames", "-4"}, "from 1 up, not '-4'"},
+                                           BadLine{{"--frames", "12x"}, "from 1 up, not '12x'"},
+                                           BadLine{{"--frames", "99999999999999"}, "from 1 up"},
+                                           BadLine{{"--frames="}, "--frames needs a value that is not empty"},
+                                           BadLine{{"--script"}, "--script needs a value"},
+                                           BadLine{{"--headless=yes"}, "--headless takes no value"},
+                                           BadLine{{"--size", "540"}, "--size needs WIDTHxHEIGHT"},
+                                           BadLine{{"--size", "0x960"}, "--size needs WIDTHxHEIGHT"},
+                                           BadLine{{"--size", "540x99999"}, "--size needs WIDTHxHEIGHT"}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 
 #include "app/host/FramePacer.h"
 #include "app/host/FrameTimes.h"
@@ -20,6 +21,10 @@ struct IntervalCase {
     std::optional<std::chrono::nanoseconds> expected;
 };
 
+void PrintTo(const IntervalCase& c, std::ostream* out) {
+    *out << "target " << c.targetFrameRate << ", vsync " << c.vSyncCount << ", " << c.refreshRate << " Hz";
+}
+
 class FrameIntervals : public ::testing::TestWithParam<IntervalCase> {};
 
 TEST_P(FrameIntervals, FollowVerticalSyncFirstThenTheTargetRate) {
@@ -30,17 +35,18 @@ TEST_P(FrameIntervals, FollowVerticalSyncFirstThenTheTargetRate) {
     EXPECT_EQ(FrameInterval(settings, c.refreshRate), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FrameIntervals,
-    ::testing::Values(
-        // The game's own settings: 60 frames a second, no vertical sync.
-        IntervalCase{60, 0, 144.0, 16'666'667ns}, IntervalCase{30, 0, 60.0, 33'333'333ns},
-        // Vertical sync counts refreshes of the display, whatever the target says.
-        IntervalCase{60, 1, 144.0, 6'944'444ns}, IntervalCase{-1, 2, 60.0, 33'333'333ns},
-        // A display that does not tell its rate is taken as 60 Hz.
-        IntervalCase{-1, 1, 0.0, 16'666'667ns}, IntervalCase{-1, 1, -5.0, 16'666'667ns},
-        // Neither asks for a pace: as fast as allowed.
-        IntervalCase{-1, 0, 60.0, std::nullopt}, IntervalCase{0, 0, 60.0, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Table, FrameIntervals,
+                         ::testing::Values(
+                             // The game's own settings: 60 frames a second, no vertical sync.
+                             IntervalCase{60, 0, 144.0, 16'666'667ns},
+                             IntervalCase{30, 0, 60.0, 33'333'333ns},
+                             // Vertical sync counts refreshes of the display, whatever the target says.
+                             IntervalCase{60, 1, 144.0, 6'944'444ns}, IntervalCase{-1, 2, 60.0, 33'333'333ns},
+                             // A display that does not tell its rate is taken as 60 Hz.
+                             IntervalCase{-1, 1, 0.0, 16'666'667ns}, IntervalCase{-1, 1, -5.0, 16'666'667ns},
+                             // Neither asks for a pace: as fast as allowed.
+                             IntervalCase{-1, 0, 60.0, std::nullopt},
+                             IntervalCase{0, 0, 60.0, std::nullopt}));
 
 TEST(FramePacer, DeadlinesFollowOneAnotherAtTheIntervalWhateverEachFrameCost) {
     FramePacer pacer;

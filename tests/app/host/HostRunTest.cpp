@@ -104,8 +104,9 @@ public:
     }
 
     ~TestGame() override {
-        journal_->events.push_back(services_.engine.scene().Find("Go") != nullptr ? "game ended, scene alive"
-                                                                                  : "game ended after the scene");
+        journal_->events.push_back(services_.engine.scene().Find("Go") != nullptr
+                                       ? "game ended, scene alive"
+                                       : "game ended after the scene");
         services_.preferences.SetString("ended", "yes");
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/TempDirectory.h"
@@ -18,6 +19,10 @@ struct GoodLine {
     std::string line;
     ScriptEvent expected;
 };
+
+void PrintTo(const GoodLine& line, std::ostream* out) {
+    *out << line.line;
+}
 
 class ScriptLines : public ::testing::TestWithParam<GoodLine> {};
 
@@ -91,6 +96,10 @@ struct BadScript {
     std::string says;
 };
 
+void PrintTo(const BadScript& script, std::ostream* out) {
+    *out << "line " << script.line << ": " << script.says;
+}
+
 class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptErrors, NameTheFileAndTheLineAtFault) {
@@ -105,23 +114,22 @@ TEST_P(ScriptErrors, NameTheFileAndTheLineAtFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScriptErrors,
-    ::testing::Values(BadScript{"tap 1 2", 1, "starts with its frame"},
-                      BadScript{"1 tap 1 2\n0 tap 1 2", 2, "from 1 up, not '0'"},
-                      BadScript{"# ok\n-3 tap 1 2", 2, "not '-3'"},
-                      BadScript{"1 tap 1 2\n\n\n2", 4, "needs a command"},
-                      BadScript{"2 jump", 1, "unknown command 'jump'"},
-                      BadScript{"2 tap 10", 1, "two pixel coordinates"},
-                      BadScript{"2 tap 10 x", 1, "two pixel coordinates"},
-                      BadScript{"2 tap 10 20 30", 1, "two pixel coordinates"},
-                      BadScript{"2 tap nan 20", 1, "two pixel coordinates"},
-                      BadScript{"2 down -1 20", 1, "cannot be negative"},
-                      BadScript{"2 press", 1, "needs the name"},
-                      BadScript{"2 type", 1, "needs the text"},
-                      BadScript{"2 key", 1, "unknown key ''"},
-                      BadScript{"2 key space", 1, "unknown key 'space'"},
-                      BadScript{"2 key escape now", 1, "one key name"}));
+INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
+                         ::testing::Values(BadScript{"tap 1 2", 1, "starts with its frame"},
+                                           BadScript{"1 tap 1 2\n0 tap 1 2", 2, "from 1 up, not '0'"},
+                                           BadScript{"# ok\n-3 tap 1 2", 2, "not '-3'"},
+                                           BadScript{"1 tap 1 2\n\n\n2", 4, "needs a command"},
+                                           BadScript{"2 jump", 1, "unknown command 'jump'"},
+                                           BadScript{"2 tap 10", 1, "two pixel coordinates"},
+                                           BadScript{"2 tap 10 x", 1, "two pixel coordinates"},
+                                           BadScript{"2 tap 10 20 30", 1, "two pixel coordinates"},
+                                           BadScript{"2 tap nan 20", 1, "two pixel coordinates"},
+                                           BadScript{"2 down -1 20", 1, "cannot be negative"},
+                                           BadScript{"2 press", 1, "needs the name"},
+                                           BadScript{"2 type", 1, "needs the text"},
+                                           BadScript{"2 key", 1, "unknown key ''"},
+                                           BadScript{"2 key space", 1, "unknown key 'space'"},
+                                           BadScript{"2 key escape now", 1, "one key name"}));
 
 TEST(InputScript, LoadsAFileAndNamesItInErrors) {
     Testing::TempDirectory folder;

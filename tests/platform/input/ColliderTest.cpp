@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ private:
 
 class ColliderTest : public Support::EngineTest {
 protected:
-    Collider& Box(const std::string& name, Vec2 size, Platform::Vec3 position = {}, GameObject* parent = nullptr) {
+    Collider& Box(const std::string& name, Vec2 size, Platform::Vec3 position = {},
+                  GameObject* parent = nullptr) {
         auto& object = scene().CreateObject(name, parent ? &parent->transform() : nullptr);
         object.transform().SetLocalPosition(position);
         auto& collider = object.AddComponent<Collider>();
@@ -50,6 +52,11 @@ struct OverlapCase {
     Vec2 point;
     bool inside;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << (c.shape == Platform::ColliderShape::Box ? "box" : "circle") << " turned " << c.rotation << " at "
+         << c.point.x << "," << c.point.y;
+}
 
 class ColliderShapes : public ::testing::TestWithParam<OverlapCase> {};
 
@@ -88,8 +95,7 @@ TEST_F(ColliderTest, ThePressGoesToTheTopmostColliderByDrawingOrderThenNearnessT
     near.gameObject().AddComponent<PressLog>(log, "near");
     auto& younger = Box("younger", {10, 10}, {0, 0, -1});
     younger.gameObject().AddComponent<PressLog>(log, "younger");
-    EXPECT_EQ(Platform::OverlapPointAll(scene(), {1, 1}),
-              (std::vector<Collider*>{&younger, &near, &back}));
+    EXPECT_EQ(Platform::OverlapPointAll(scene(), {1, 1}), (std::vector<Collider*>{&younger, &near, &back}));
 
     // A world renderer drawn later puts its object on top, whatever its z.
     back.gameObject().AddComponent<Platform::SpriteRenderer>().SetSortingOrder(5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "platform/ui/Image.h"
@@ -48,6 +49,11 @@ struct FillCase {
     Vec2 shown;
     Vec2 hidden;
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << "method " << static_cast<int>(c.method) << " origin " << c.origin
+         << (c.clockwise ? " clockwise " : " ") << c.amount;
+}
 
 class FilledImages : public ::testing::TestWithParam<FillCase> {};
 

@@ -34,7 +34,8 @@ constexpr Color kSky{0.0f, 0.0f, 1.0f, 1.0f};
 
 // Writes a sprite of one colour, `size` pixels square.
 void WriteSprite(const std::filesystem::path& file, SDL_Color color, int size = 8) {
-    Platform::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    Platform::Sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
     ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
 }
@@ -49,8 +50,8 @@ protected:
         WriteSprite(sprites.Path() / "green.png", {0, 255, 0, 255});
         WriteSprite(sprites.Path() / "ghost.png", {255, 255, 255, 128});
         sprites.Write("broken.png", "not a picture");
-        renderer = std::make_unique<SceneRenderer>(target.renderer(),
-                                                  Platform::Sdl::RendererAssets{sprites.Path(), Platform::FindDejaVuSans()});
+        renderer = std::make_unique<SceneRenderer>(
+            target.renderer(), Platform::Sdl::RendererAssets{sprites.Path(), Platform::FindDejaVuSans()});
     }
 
     Platform::Camera& MakeCamera() {
@@ -129,7 +130,7 @@ TEST_F(SceneRendererTest, DrawsCanvasesOverTheWorldInTheirOrder) {
     auto& front = MakeCanvas("Front", 1);
     MakeWidget<UI::Image>("Strip", front.gameObject(), {250, 0, 40, 960}).SetColor({1, 1, 1, 1});
     Draw();
-    EXPECT_TRUE(Is(At(100, 480), 0, 255, 0));  // the back canvas hides the world's block
+    EXPECT_TRUE(Is(At(100, 480), 0, 255, 0));      // the back canvas hides the world's block
     EXPECT_TRUE(Is(At(260, 480), 255, 255, 255));  // the front canvas is over the back one
     EXPECT_TRUE(Is(At(400, 480), 0, 0, 255));
 }
@@ -255,7 +256,7 @@ TEST_F(SceneRendererTest, PaintsTheAdvertsOverEverythingAndTheyTakePressesOnThem
 
     network->Show(Platform::ShowStyle::Interstitial);
     Draw(&overlays);
-    EXPECT_FALSE(Is(At(10, 480), 0, 0, 255, 40));  // dimmed
+    EXPECT_FALSE(Is(At(10, 480), 0, 0, 255, 40));   // dimmed
     EXPECT_TRUE(overlay->PointerDown({270, 480}));  // a full-screen advert takes every press
     // The close button sits at the top right.
     EXPECT_TRUE(overlay->PointerDown({500, 890}));

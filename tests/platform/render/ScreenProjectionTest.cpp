@@ -37,8 +37,8 @@ TEST_F(ScreenProjectionTest, UndoesTheCameraOwnScreenToWorldConversionEvenWhenIt
     const ScreenProjection projection = ScreenProjection::Of(camera);
     for (const Vec2 pixel : {Vec2{0, 0}, Vec2{270, 480}, Vec2{539, 13}, Vec2{12, 959}}) {
         ExpectNear(projection.ToScreen(camera.ScreenToWorldPoint(pixel)), pixel);
-        ExpectNear(projection.ToScreen(camera.ScreenToWorldPoint(pixel)), camera.WorldToScreenPoint(
-                                                                              camera.ScreenToWorldPoint(pixel)));
+        ExpectNear(projection.ToScreen(camera.ScreenToWorldPoint(pixel)),
+                   camera.WorldToScreenPoint(camera.ScreenToWorldPoint(pixel)));
     }
     // 960 pixels show 8 world units.
     EXPECT_NEAR(projection.pixelsPerUnit().x, 120.0f, 1e-3f);

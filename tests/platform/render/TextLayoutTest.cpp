@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ std::vector<TextRun> Plain(const std::string& text, float size = 20.0f) {
     return {{text, {}, TextStyle{{}, size}}};
 }
 
-TextFrame Frame(float width, float height, TextAlignment alignment = TextAlignment::TopLeft, bool wrap = true) {
+TextFrame Frame(float width, float height, TextAlignment alignment = TextAlignment::TopLeft,
+                bool wrap = true) {
     return {width, height, 1.0f, wrap, alignment};
 }
 
@@ -72,7 +74,8 @@ TEST(TextLayout, BreaksAWordWiderThanTheFrameBetweenCharacters) {
 }
 
 TEST(TextLayout, WithoutWrappingLinesRunPastTheFrame) {
-    const TextLayout layout = LayOutText(Plain("one two three"), Frame(30, 100, TextAlignment::TopLeft, false), font);
+    const TextLayout layout =
+        LayOutText(Plain("one two three"), Frame(30, 100, TextAlignment::TopLeft, false), font);
     EXPECT_EQ(Texts(layout), (std::vector<std::string>{"one two three"}));
     EXPECT_FLOAT_EQ(layout.width, 130.0f);
 }
@@ -97,6 +100,10 @@ struct AlignmentCase {
     float left;
     float top;
 };
+
+void PrintTo(const AlignmentCase& c, std::ostream* out) {
+    *out << "alignment " << static_cast<int>(c.alignment);
+}
 
 class Alignments : public ::testing::TestWithParam<AlignmentCase> {};
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game/ZindaraGame.h"
 #include "app/host/CommandLine.h"
 #include "app/host/Host.h"
 #include "app/input/InputScript.h"
-#include "app/placeholder/PlaceholderGame.h"
 #include "app/sdl/Video.h"
 
 namespace {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        const App::RunSummary summary = App::Run(line.options, App::MakePlaceholderGame);
+        const App::RunSummary summary = App::Run(line.options, App::MakeZindaraGame);
         if (line.options.reportFrameTimes) {
             std::fputs(summary.times.Report(1000.0 / 60.0).c_str(), stdout);
         }

@@ -60,7 +60,6 @@ HomeScreen Build(Scene& scene, int panels) {
     look.lifetime = 1e6f;
     look.sprite = "particle";
     burst.SetBurst(look);
-    burst.Play();
 
     auto& canvas = scene.CreateObject("Canvas").AddComponent<Canvas>();
     auto& header = Rect(scene, canvas.gameObject(), "header", 0, 860, 540, 100);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/core/EnumInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/math/Vector.h"
 
@@ -38,3 +41,9 @@ private:
 };
 
 }  // namespace Platform
+
+template <>
+struct Platform::EnumInfo<Platform::ColliderShape> {
+    static constexpr std::array members{EnumMember<ColliderShape>{ColliderShape::Box, "Box"},
+                                        EnumMember<ColliderShape>{ColliderShape::Circle, "Circle"}};
+};

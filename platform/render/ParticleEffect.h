@@ -61,7 +61,8 @@ public:
     // Removes every particle at once.
     void Clear() { particles_.clear(); }
 
-    // Plays once at the start of the first frame the effect is active in.
+    // Plays once at the start of the first frame the effect is active in (on
+    // unless turned off), so an effect made from a template plays by itself.
     bool playOnStart() const { return playOnStart_; }
     void SetPlayOnStart(bool play) { playOnStart_ = play; }
     // Destroys the object once the last particle of a played burst is gone.
@@ -82,7 +83,7 @@ protected:
 private:
     ParticleBurst burst_;
     std::vector<Particle> particles_;
-    bool playOnStart_ = false;
+    bool playOnStart_ = true;
     bool destroyWhenDone_ = false;
     bool played_ = false;
 };

@@ -1,6 +1,6 @@
 # Runs of the zindara program itself, each driven by program_test.sh.
 set(program_test "${CMAKE_CURRENT_LIST_DIR}/program/program_test.sh")
-foreach(case headless_screenshot script_presses_button no_display bad_command_line bad_script window_under_xvfb
+foreach(case headless_screenshot reproducible_and_scripted no_display bad_command_line bad_script window_under_xvfb
              stops_on_sigterm)
   add_test(NAME program.${case}
            COMMAND bash "${program_test}" "$<TARGET_FILE:zindara>" ${case} "${CMAKE_CURRENT_BINARY_DIR}/program/${case}")

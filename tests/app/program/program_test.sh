@@ -25,8 +25,9 @@ is_png() {
   [ -s "$1" ] && [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]
 }
 
-saved_presses() {
-  grep -o '"placeholder_presses":[0-9]*' data/prefs.json 2>/dev/null | cut -d: -f2
+# Whether the saves in data/ hold an entry under key $1.
+saved() {
+  grep -q "\"$1\":" data/prefs.json 2>/dev/null
 }
 
 case "$case_name" in
@@ -36,15 +37,18 @@ case "$case_name" in
     is_png shot.png || fail "shot.png is not a PNG file"
     ;;
 
-  script_presses_button)
-    printf '# the button, twice\n2 press Button\n4   press Button   # again\n' >twice.txt
-    "$program" --headless --frames 6 --script twice.txt --data-dir data >out.txt 2>err.txt ||
+  reproducible_and_scripted)
+    # Two runs alike draw the same last frame; a press on a named widget changes it.
+    "$program" --headless --frames 5 --screenshot first.png --data-dir first >out.txt 2>err.txt ||
       fail "the first run ended with $?"
-    [ "$(saved_presses)" = "2" ] || fail "after two presses the saves hold '$(saved_presses)'"
-    printf '1 press Button\n' >once.txt
-    "$program" --headless --frames 2 --script once.txt --data-dir data >out.txt 2>err.txt ||
+    "$program" --headless --frames 5 --screenshot second.png --data-dir second >out.txt 2>err.txt ||
       fail "the second run ended with $?"
-    [ "$(saved_presses)" = "3" ] || fail "a second run did not go on from the saved count: '$(saved_presses)'"
+    cmp -s first.png second.png || fail "two runs alike drew different frames"
+    printf '# the navigation bar\n2 press StoreButton\n' >press.txt
+    "$program" --headless --frames 5 --script press.txt --screenshot pressed.png --data-dir pressed \
+      >out.txt 2>err.txt || fail "the scripted run ended with $?"
+    is_png pressed.png || fail "pressed.png is not a PNG file"
+    ! cmp -s first.png pressed.png || fail "pressing StoreButton changed nothing on the screen"
     ;;
 
   no_display)
@@ -84,22 +88,21 @@ case "$case_name" in
     ;;
 
   stops_on_sigterm)
-    printf '2 press Button\n' >script.txt
-    "$program" --headless --script script.txt --data-dir data >out.txt 2>err.txt &
+    "$program" --headless --data-dir data >out.txt 2>err.txt &
     pid=$!
-    # The data folder appears as the run starts; frame 2 comes 1/30 s later.
-    # Stopping 0.2 s after that, before the store's own delayed write, leaves
-    # the press to the teardown's flush.
+    # The data folder appears as the run starts, and the game a moment later.
+    # Stopping 0.3 s after that leaves the game's last saves to its teardown
+    # and the flush after it.
     for _ in $(seq 100); do
       [ -d data ] && break
       sleep 0.05
     done
-    sleep 0.2
+    sleep 0.3
     kill -TERM "$pid"
     wait "$pid"
     status=$?
     [ "$status" -eq 0 ] || fail "after SIGTERM the run ended with $status"
-    [ "$(saved_presses)" = "1" ] || fail "the saves hold '$(saved_presses)' after SIGTERM"
+    saved game_data_save_key || fail "the game's record was not saved after SIGTERM"
     ;;
 
   *)

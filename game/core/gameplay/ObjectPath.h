@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace Platform {
+class GameObject;
+}
+
+namespace Gameplay {
+
+// How editor data names another object of the same object tree: the names of
+// the children to walk down, separated by '/', starting at the object that
+// carries the component. The empty path names that object itself.
+//
+//     ""           the component's own object
+//     "Body"       its child named "Body"
+//     "Body/Face"  the child "Face" of that child
+class ObjectPath {
+public:
+    ObjectPath() = default;
+    explicit ObjectPath(std::string path) : path_(std::move(path)) {}
+
+    const std::string& str() const { return path_; }
+
+    // The object at the end of the path, or null when a name along it matches
+    // no child (the first child of that name is taken).
+    Platform::GameObject* Find(Platform::GameObject& from) const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace Gameplay

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/assets/TemplateFields.h"
+#include "platform/assets/TemplateLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/serialization/SerializationError.h"
@@ -23,9 +25,9 @@ namespace UI = Platform::UI;
 
 class WidgetTypesTest : public Support::UITest {
 protected:
-    WidgetTypesTest() { UI::RegisterWidgetTypes(reader.Registrar()); }
+    WidgetTypesTest() { UI::RegisterWidgetTypes(types); }
 
-    GameObject& Build(const char* json) { return scene().Instantiate(reader.Read(Json::parse(json))); }
+    GameObject& Build(const char* json) { return scene().Instantiate(loader.Build(Json::parse(json), "test.json")); }
 
     template <class T>
     static T& On(GameObject& root, std::string_view path) {
@@ -37,7 +39,8 @@ protected:
         return *component;
     }
 
-    Platform::ObjectTemplateReader reader;
+    Platform::ComponentTypes types;
+    Platform::TemplateLoader loader{"", types};
 };
 
 TEST_F(WidgetTypesTest, EveryWidgetTakesTheValuesOfItsData) {

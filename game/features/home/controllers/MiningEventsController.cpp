@@ -33,15 +33,24 @@ MiningEventsController::MiningEventsController(Modules::States::StatesManager& /
                                                Modules::Signals::SignalsManager& signalsManager,
                                                MiningWindowController& miningWindowController,
                                                HUD::Controllers::MiningStateController& miningStateController)
-    : signalsManager(signalsManager), adsManager(adsManager), miningWindowController(miningWindowController) {
-    // Kept for the life of both objects, which the same container owns.
-    miningStateController.OnOpened().Add([this] { HudStateController_OnOpened(); });
-    miningStateController.OnClosed().Add([this] { HudStateController_OnClosed(); });
+    : signalsManager(signalsManager),
+      adsManager(adsManager),
+      miningWindowController(miningWindowController),
+      miningStateController_(miningStateController) {
+    // Taken first, so a missing one leaves no subscription behind.
     playerCurrencyController =
         TakeController<Player::Controllers::PlayerCurrencyController>(playerManager, "wallet");
     playerNicknameController =
         TakeController<Player::Controllers::PlayerNicknameController>(playerManager, "nickname controller");
     playerLevelController = TakeController<Player::Controllers::PlayerLevelController>(playerManager, "level controller");
+    // Kept as long as this controller lives; the dispose hook leaves them.
+    stateOpenedHandler_ = miningStateController.OnOpened().Add([this] { HudStateController_OnOpened(); });
+    stateClosedHandler_ = miningStateController.OnClosed().Add([this] { HudStateController_OnClosed(); });
+}
+
+MiningEventsController::~MiningEventsController() {
+    miningStateController_.OnOpened().Remove(stateOpenedHandler_);
+    miningStateController_.OnClosed().Remove(stateClosedHandler_);
 }
 
 void MiningEventsController::Initialize() {

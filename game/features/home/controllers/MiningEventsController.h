@@ -64,6 +64,10 @@ public:
                            Modules::Signals::SignalsManager& signalsManager,
                            MiningWindowController& miningWindowController,
                            HUD::Controllers::MiningStateController& miningStateController);
+    // Stops following the home state, which may outlive it at teardown.
+    ~MiningEventsController() override;
+    MiningEventsController(const MiningEventsController&) = delete;
+    MiningEventsController& operator=(const MiningEventsController&) = delete;
 
     // Follows, in this order: the wallet's currency and resource changes, the
     // level's changes and progress, the window's submitted nicknames.
@@ -93,6 +97,9 @@ private:
     Player::Controllers::PlayerLevelController* playerLevelController = nullptr;
     Player::Controllers::PlayerNicknameController* playerNicknameController = nullptr;
 
+    HUD::Controllers::MiningStateController& miningStateController_;
+    Modules::Loop::HandlerId stateOpenedHandler_{};
+    Modules::Loop::HandlerId stateClosedHandler_{};
     Modules::Loop::HandlerId currencyChangedHandler_{};
     Modules::Loop::HandlerId resourceChangedHandler_{};
     Modules::Loop::HandlerId levelChangedHandler_{};

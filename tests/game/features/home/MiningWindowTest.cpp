@@ -11,6 +11,8 @@
 #include "game/features/home/view/ResourcePanel.h"
 #include "game/features/home/windows/MiningWindow.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPath.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -67,6 +69,27 @@ TEST_F(MiningWindowTest, TheTemplateMakesAHiddenWindowWithEveryPanelWired) {
     EXPECT_EQ(resources[0]->FillImage()->type(), Platform::UI::ImageType::Filled);
     EXPECT_NE(window.LevelProgressBar(), nullptr);
     EXPECT_NE(window.LevelTextLabel(), nullptr);
+}
+
+TEST_F(MiningWindowTest, OnAPhoneScreenEveryControlLiesOnScreenWithoutCoveringAnother) {
+    MiningWindow& window = Window();
+    window.Canvas()->UpdateLayout();
+    const Platform::Rect screen{0, 0, 540, 960};
+    std::vector<std::pair<std::string, Platform::Rect>> controls;
+    for (const char* path : {"Nickname", "Coins", "Energy", "Experience"}) {
+        Platform::GameObject* object = Platform::FindByPath(window.gameObject(), path);
+        ASSERT_NE(object, nullptr) << path;
+        controls.emplace_back(path, object->GetComponent<Platform::UI::RectTransform>()->worldBounds());
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Platform::Rect& a = controls[i].second;
+        EXPECT_TRUE(screen.Contains({a.x, a.y}) && screen.Contains({a.xMax(), a.yMax()})) << controls[i].first;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Platform::Rect& b = controls[j].second;
+            const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+            EXPECT_TRUE(apart) << controls[i].first << " covers " << controls[j].first;
+        }
+    }
 }
 
 TEST_F(MiningWindowTest, WritesReachThePanelOfTheirKeyAndTheLevelControls) {

@@ -28,6 +28,7 @@
 #include "game/features/home/controllers/MiningEventsController.h"
 #include "game/features/home/controllers/MiningStateController.h"
 #include "game/features/home/controllers/MiningWindowController.h"
+#include "game/features/home/installers/MiningInstaller.h"
 #include "game/features/home/managers/MiningManager.h"
 #include "game/features/home/view/ResourcePanel.h"
 #include "game/features/home/windows/MiningWindow.h"
@@ -82,13 +83,7 @@ protected:
         player.Bind<PlayerManager>().AsSingle();
         root.Bind<PlayerManager>().FromContainer(player).AsSingle();
 
-        // The home screen's rows.
-        Container& home = root.CreateChild("home");
-        BindInterfacesByParentAndSelfTo<MiningWindowController>(home).AsSingle();
-        BindInterfacesByParentAndSelfTo<MiningStateController>(home).AsSingle();
-        BindInterfacesByParentAndSelfTo<MiningEventsController>(home).AsSingle().Eager();
-        home.Bind<MiningManager>().AsSingle();
-        root.Bind<MiningManager>().FromContainer(home).AsSingle().Eager();
+        Container& home = Mining::Installers::InstallMining(root);
 
         root.Bind<Items::Currency::Factories::CurrencyFactory>().AsSingle();
         signals.DeclareSignal<Gameplay::ActivitySignal>();

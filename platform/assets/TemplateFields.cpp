@@ -74,9 +74,9 @@ void ReadIndex(const ComponentData& data, std::string_view name, int count, int&
     int index = field;
     Serialization::ReadMember(data, name, index);
     if (index < 0 || index >= count) {
-        throw Serialization::ReadError("$." + std::string(name),
-                                       "expected a member index from 0 to " + std::to_string(count - 1) +
-                                           ", found " + std::to_string(index));
+        throw Serialization::ReadError("$." + std::string(name), "expected a member index from 0 to " +
+                                                                     std::to_string(count - 1) + ", found " +
+                                                                     std::to_string(index));
     }
     field = index;
 }
@@ -88,18 +88,18 @@ void LinkObject(GameObject& object, const ComponentData& data, std::string_view 
         return;
     }
     Serialization::ReadMember(data, name, path);
-    object.scene().WhenBuilt(
-        [from = object.GetHandle(), path = std::move(path), link = std::move(link), member = std::string(name)] {
-            GameObject* origin = from.Get();
-            if (origin == nullptr) {
-                return;
-            }
-            GameObject* target = FindByPath(*origin, path);
-            if (target == nullptr) {
-                detail::ThrowMissingLink(*origin, member, path);
-            }
-            link(*target);
-        });
+    object.scene().WhenBuilt([from = object.GetHandle(), path = std::move(path), link = std::move(link),
+                              member = std::string(name)] {
+        GameObject* origin = from.Get();
+        if (origin == nullptr) {
+            return;
+        }
+        GameObject* target = FindByPath(*origin, path);
+        if (target == nullptr) {
+            detail::ThrowMissingLink(*origin, member, path);
+        }
+        link(*target);
+    });
 }
 
 namespace detail {

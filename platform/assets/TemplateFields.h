@@ -44,7 +44,7 @@ void ReadColor(const ComponentData& data, std::string_view name, Color& field);
 // An enumeration stored as the index of its member, 0 to count - 1.
 void ReadIndex(const ComponentData& data, std::string_view name, int count, int& field);
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadEnum(const ComponentData& data, std::string_view name, int count, E& field) {
     int index = static_cast<int>(field);
     ReadIndex(data, name, count, index);

@@ -142,12 +142,11 @@ void ReadSlider(GameObject& object, const ComponentData& data) {
     slider.SetMaxValue(maxValue);
     slider.SetValueWithoutNotify(value);
     slider.SetDirection(direction);
-    Fields::LinkObject(object, data, "fillRect",
-                       [slider = slider.GetHandle<Slider>()](GameObject& fill) {
-                           if (Slider* target = slider.Get()) {
-                               target->SetFillRect(&RectTransform::Ensure(fill));
-                           }
-                       });
+    Fields::LinkObject(object, data, "fillRect", [slider = slider.GetHandle<Slider>()](GameObject& fill) {
+        if (Slider* target = slider.Get()) {
+            target->SetFillRect(&RectTransform::Ensure(fill));
+        }
+    });
 }
 
 void ReadTextField(GameObject& object, const ComponentData& data) {

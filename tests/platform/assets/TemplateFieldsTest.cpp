@@ -50,9 +50,11 @@ protected:
             Fields::ReadVec2(data, "point", marker.point);
             Fields::ReadColor(data, "color", marker.color);
             Fields::ReadIndex(data, "choice", 3, marker.choice);
-            Fields::LinkObject(object, data, "target", [&marker](GameObject& target) { marker.linked = &target; });
-            Fields::LinkComponents<Marker>(object, data, "list",
-                                           [&marker](std::vector<Marker*> found) { marker.listed = std::move(found); });
+            Fields::LinkObject(object, data, "target",
+                               [&marker](GameObject& target) { marker.linked = &target; });
+            Fields::LinkComponents<Marker>(object, data, "list", [&marker](std::vector<Marker*> found) {
+                marker.listed = std::move(found);
+            });
         });
     }
     ~TemplateFieldsTest() override {
@@ -60,7 +62,9 @@ protected:
         journal = nullptr;
     }
 
-    GameObject& Build(const char* json) { return scene().Instantiate(loader.Build(Json::parse(json), "test.json")); }
+    GameObject& Build(const char* json) {
+        return scene().Instantiate(loader.Build(Json::parse(json), "test.json"));
+    }
 
     std::vector<std::string> calls;
     Platform::ComponentTypes types;
@@ -101,7 +105,8 @@ TEST_F(TemplateFieldsTest, LinksReachObjectsBuiltLaterBeforeAnyCreationHook) {
             {"name": "Coin", "components": [{"type": "Marker", "label": "coin", "target": ""}]}]}]
     })");
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"created root linked to Coin", "created coin linked to Coin"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"created root linked to Coin", "created coin linked to Coin"}));
     Marker& marker = *root.GetComponent<Marker>();
     ASSERT_EQ(marker.listed.size(), 2u);
     EXPECT_EQ(marker.listed[0]->label, "coin");

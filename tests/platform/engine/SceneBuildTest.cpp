@@ -52,9 +52,9 @@ protected:
 };
 
 TEST_F(SceneBuildTest, ActionsRunOnceTheTreeExistsAndBeforeAnyCreationHook) {
-    scene().Instantiate(MakeTemplate(
-        "Root", {NotedWithLink("root", "Panels/Coin")},
-        {MakeTemplate("Panels", {}, {MakeTemplate("Coin", {NotedWithLink("coin", "")})})}));
+    scene().Instantiate(
+        MakeTemplate("Root", {NotedWithLink("root", "Panels/Coin")},
+                     {MakeTemplate("Panels", {}, {MakeTemplate("Coin", {NotedWithLink("coin", "")})})}));
 
     EXPECT_EQ(calls, (std::vector<std::string>{"root finds Coin", "coin finds Coin", "created root",
                                                "created coin"}));
@@ -70,20 +70,17 @@ TEST_F(SceneBuildTest, AFailedBuildRunsNoHookOfItsObjectsAndRemovesThem) {
     const auto failing = [](GameObject& object) {
         object.scene().WhenBuilt([] { throw std::runtime_error("no such object"); });
     };
-    EXPECT_THROW(scene().Instantiate(MakeTemplate("Broken", {[](GameObject& object) {
-                                                      object.AddComponent<Noted>("broken");
-                                                  }},
-                                                  {MakeTemplate("Child", {failing})})),
+    EXPECT_THROW(scene().Instantiate(MakeTemplate(
+                     "Broken", {[](GameObject& object) { object.AddComponent<Noted>("broken"); }},
+                     {MakeTemplate("Child", {failing})})),
                  std::runtime_error);
-    EXPECT_THROW(scene().Instantiate(MakeTemplate("Half", {[](GameObject& object) {
-                                                      object.AddComponent<Noted>("half");
-                                                  }},
-                                                  {MakeTemplate("Bad", {[](GameObject&) {
-                                                       throw std::runtime_error("bad data");
-                                                   }})})),
+    EXPECT_THROW(scene().Instantiate(MakeTemplate(
+                     "Half", {[](GameObject& object) { object.AddComponent<Noted>("half"); }},
+                     {MakeTemplate("Bad", {[](GameObject&) { throw std::runtime_error("bad data"); }})})),
                  std::runtime_error);
 
-    scene().Instantiate(MakeTemplate("Fine", {[](GameObject& object) { object.AddComponent<Noted>("fine"); }}));
+    scene().Instantiate(
+        MakeTemplate("Fine", {[](GameObject& object) { object.AddComponent<Noted>("fine"); }}));
     EXPECT_EQ(calls, (std::vector<std::string>{"created fine"}));
     Step();
     EXPECT_EQ(scene().Find("Broken"), nullptr);

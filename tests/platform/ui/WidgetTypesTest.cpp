@@ -27,7 +27,9 @@ class WidgetTypesTest : public Support::UITest {
 protected:
     WidgetTypesTest() { UI::RegisterWidgetTypes(types); }
 
-    GameObject& Build(const char* json) { return scene().Instantiate(loader.Build(Json::parse(json), "test.json")); }
+    GameObject& Build(const char* json) {
+        return scene().Instantiate(loader.Build(Json::parse(json), "test.json"));
+    }
 
     template <class T>
     static T& On(GameObject& root, std::string_view path) {

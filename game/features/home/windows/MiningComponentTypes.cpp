@@ -18,8 +18,8 @@ namespace Mining::Windows {
 namespace {
 
 namespace Fields = Platform::TemplateFields;
-using Platform::TemplateFields::ComponentData;
 using Platform::GameObject;
+using Platform::TemplateFields::ComponentData;
 
 // Runs `set` on the component while it is still there.
 template <class T, class Set>
@@ -34,7 +34,8 @@ auto OnLive(T& component, Set set) {
 void ReadMiningWindow(GameObject& object, const ComponentData& data) {
     auto& window = object.AddComponent<MiningWindow>();
     Fields::LinkComponent<Platform::UI::Canvas>(
-        object, data, "canvas", OnLive(window, [](MiningWindow& w, Platform::UI::Canvas& c) { w.SetCanvas(c); }));
+        object, data, "canvas",
+        OnLive(window, [](MiningWindow& w, Platform::UI::Canvas& c) { w.SetCanvas(c); }));
     Fields::LinkComponent<Platform::UI::Slider>(
         object, data, "levelProgressBar",
         OnLive(window, [](MiningWindow& w, Platform::UI::Slider& s) { w.SetLevelProgressBar(s); }));
@@ -43,10 +44,12 @@ void ReadMiningWindow(GameObject& object, const ComponentData& data) {
         OnLive(window, [](MiningWindow& w, Platform::UI::RichText& l) { w.SetLevelTextLabel(l); }));
     Fields::LinkComponents<View::CurrencyPanel>(
         object, data, "currencyPanels",
-        OnLive(window, [](MiningWindow& w, std::vector<View::CurrencyPanel*>& p) { w.SetCurrencyPanels(p); }));
+        OnLive(window,
+               [](MiningWindow& w, std::vector<View::CurrencyPanel*>& p) { w.SetCurrencyPanels(p); }));
     Fields::LinkComponents<View::ResourcePanel>(
         object, data, "resourcePanels",
-        OnLive(window, [](MiningWindow& w, std::vector<View::ResourcePanel*>& p) { w.SetResourcePanels(p); }));
+        OnLive(window,
+               [](MiningWindow& w, std::vector<View::ResourcePanel*>& p) { w.SetResourcePanels(p); }));
     Fields::LinkComponent<Platform::UI::TextField>(
         object, data, "nicknameFieldSubmit",
         OnLive(window, [](MiningWindow& w, Platform::UI::TextField& f) { w.BindNicknameField(f); }));

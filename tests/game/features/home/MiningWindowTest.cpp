@@ -12,10 +12,10 @@
 #include "game/features/home/windows/MiningWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -83,7 +83,8 @@ TEST_F(MiningWindowTest, OnAPhoneScreenEveryControlLiesOnScreenWithoutCoveringAn
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Platform::Rect& a = controls[i].second;
-        EXPECT_TRUE(screen.Contains({a.x, a.y}) && screen.Contains({a.xMax(), a.yMax()})) << controls[i].first;
+        EXPECT_TRUE(screen.Contains({a.x, a.y}) && screen.Contains({a.xMax(), a.yMax()}))
+            << controls[i].first;
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             const Platform::Rect& b = controls[j].second;
             const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
@@ -202,7 +203,8 @@ TEST_F(MiningWindowTest, ASubmissionWithoutListenersIsNoError) {
 class MiningWindowPanelsTest : public Support::UITest {
 protected:
     MiningWindow& Window() {
-        return *windows.Manager({windows.templates.Read(R"({
+        return *windows
+                    .Manager({windows.templates.Read(R"({
             "name": "Home",
             "components": [
                 {"type": "Canvas"},

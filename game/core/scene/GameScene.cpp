@@ -29,6 +29,7 @@
 #include "game/core/gameplay/ComponentTypes.h"
 #include "game/core/scene/SceneFile.h"
 #include "game/core/startup/GameInstaller.h"
+#include "game/features/home/windows/MiningComponentTypes.h"
 #include "game/features/hud/windows/HUDWindowTemplate.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
@@ -99,6 +100,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Platform::RegisterAudioComponentTypes(state.componentTypes, services.audio, services.assetsFolder);
     Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
+    Mining::Windows::RegisterComponentTypes(state.componentTypes);
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {
             state.componentTypes.Register(std::move(tag), std::move(add));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,6 @@
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
 #include "platform/prefs/DataDirectory.h"
@@ -39,6 +39,12 @@ constexpr std::chrono::nanoseconds kHeadlessFrameInterval{16'666'667};
 constexpr int kAdOverlayOrder = 1000;
 // Without a player, a full-screen advert closes by itself after this long.
 constexpr double kUnattendedAdvertSeconds = 2.0;
+
+// The program's own word to its user, on standard error: not the engine's
+// log, which the game switches off.
+void TellUser(const std::string& message) {
+    std::fprintf(stderr, "zindara: %s\n", message.c_str());
+}
 
 void ApplyScreen(int width, int height) {
     Platform::UI::Screen::SetSize(width, height);
@@ -113,11 +119,10 @@ public:
           adOverlay_(
               overlays_.Add(std::make_shared<Platform::SimulatedAdOverlay>(adNetwork_), kAdOverlayOrder)),
           pointer_(engine_, events_, overlays_),
-          input_(engine_, pointer_, events_, backKey_) {
+          input_(engine_, pointer_, events_, backKey_, TellUser) {
         if (options.frames && script_.lastFrame() > *options.frames) {
-            Platform::Log::Warning("the script has events up to frame " +
-                                   std::to_string(script_.lastFrame()) + ", after the run's last frame " +
-                                   std::to_string(*options.frames));
+            TellUser("the script has events up to frame " + std::to_string(script_.lastFrame()) +
+                     ", after the run's last frame " + std::to_string(*options.frames));
         }
     }
 

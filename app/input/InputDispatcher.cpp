@@ -23,11 +23,13 @@ std::string Where(const InputEvent& event) {
 }  // namespace
 
 InputDispatcher::InputDispatcher(Platform::Engine& engine, Platform::PointerInput& pointer,
-                                 Platform::UI::EventSystem& events, Platform::BackKey& back)
+                                 Platform::UI::EventSystem& events, Platform::BackKey& back, Report report)
     : engine_(engine),
       pointer_(pointer),
       events_(events),
       back_(back),
+      report_(report ? std::move(report)
+                     : Report([](const std::string& message) { Platform::Log::Warning(message); })),
       hook_(engine.AddFrameHook(Platform::FramePhase::Input, [this](float, float) { Dispatch(); })) {}
 
 InputDispatcher::~InputDispatcher() {
@@ -63,8 +65,7 @@ void InputDispatcher::Apply(const InputEvent& event) {
             return;
         case Kind::Click:
             if (!events_.ClickByName(engine_.scene(), event.text)) {
-                Platform::Log::Warning(Where(event) + "nothing named '" + event.text +
-                                       "' is shown and takes a press");
+                report_(Where(event) + "nothing named '" + event.text + "' is shown and takes a press");
             }
             return;
         case Kind::Type:

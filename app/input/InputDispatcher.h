@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/input/InputEvent.h"
@@ -22,9 +24,15 @@ namespace App {
 // back actions on offer.
 class InputDispatcher {
 public:
+    // Where it tells of input that found nothing to act on (a click by a name
+    // that nothing shown takes). The engine's log by default; the program
+    // hands its own, so that a game that switches the log off does not hide a
+    // script's mistakes.
+    using Report = std::function<void(const std::string& message)>;
+
     // Hooks itself into `engine`'s input phase until it is destroyed.
     InputDispatcher(Platform::Engine& engine, Platform::PointerInput& pointer,
-                    Platform::UI::EventSystem& events, Platform::BackKey& back);
+                    Platform::UI::EventSystem& events, Platform::BackKey& back, Report report = {});
     InputDispatcher(const InputDispatcher&) = delete;
     InputDispatcher& operator=(const InputDispatcher&) = delete;
     ~InputDispatcher();
@@ -43,6 +51,7 @@ private:
     Platform::PointerInput& pointer_;
     Platform::UI::EventSystem& events_;
     Platform::BackKey& back_;
+    Report report_;
     Platform::Engine::HookId hook_;
     std::vector<InputEvent> pending_;
 };

@@ -12,6 +12,7 @@
 #include "app/input/InputScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/input/Collider.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/prefs/Preferences.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -163,12 +163,25 @@ TEST_F(HostRunTest, AScriptPressesWidgetsByNameAndTapsTheWorldInItsFrames) {
                  "9 press Go      # after the last frame: never applied\n");
     HostOptions options = Headless(5);
     options.scriptFile = folder / "run.txt";
-    Testing::LogCapture log;
+    ::testing::internal::CaptureStderr();
     App::Run(options, Factory());
+    const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(journal->clicks, 2);
     EXPECT_EQ(journal->clickFrames, (std::vector<int>{2, 3}));
     EXPECT_EQ(journal->taps, 1);
-    EXPECT_TRUE(log.AnyContains("events up to frame 9"));
+    EXPECT_NE(told.find("zindara: the script has events up to frame 9"), std::string::npos) << told;
+}
+
+TEST_F(HostRunTest, AScriptedPressThatFindsNothingIsToldOnStandardErrorEvenWithTheLogOff) {
+    folder.Write("run.txt", "2 press Stop\n");
+    HostOptions options = Headless(3);
+    options.scriptFile = folder / "run.txt";
+    Platform::Log::SetEnabled(false);
+    ::testing::internal::CaptureStderr();
+    App::Run(options, Factory());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    Platform::Log::SetEnabled(true);
+    EXPECT_NE(told.find("run.txt:1: nothing named 'Stop'"), std::string::npos) << told;
 }
 
 TEST_F(HostRunTest, AHeadlessRunSavesAScreenshotOfItsLastFrameWithoutADisplay) {

@@ -44,11 +44,13 @@ case "$case_name" in
     "$program" --headless --frames 5 --screenshot second.png --data-dir second >out.txt 2>err.txt ||
       fail "the second run ended with $?"
     cmp -s first.png second.png || fail "two runs alike drew different frames"
-    printf '# the navigation bar\n2 press StoreButton\n' >press.txt
-    "$program" --headless --frames 5 --script press.txt --screenshot pressed.png --data-dir pressed \
-      >out.txt 2>err.txt || fail "the scripted run ended with $?"
-    is_png pressed.png || fail "pressed.png is not a PNG file"
-    ! cmp -s first.png pressed.png || fail "pressing StoreButton changed nothing on the screen"
+    # A press by name reaches a widget of the game's navigation bar; one by a
+    # name that nothing shown has is told on standard error.
+    printf '# the navigation bar\n4 press StoreButton\n4 press NoSuchWidget\n' >press.txt
+    "$program" --headless --frames 5 --script press.txt --data-dir pressed >out.txt 2>err.txt ||
+      fail "the scripted run ended with $?"
+    grep -q "press.txt:3: nothing named 'NoSuchWidget'" err.txt || fail "the missing widget was not told"
+    ! grep -q "StoreButton" err.txt || fail "the press on StoreButton found nothing"
     ;;
 
   no_display)

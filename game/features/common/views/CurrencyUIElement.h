@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/ui/elements/UIElement.h"
+#include "game/features/common/views/ComponentReference.h"
+#include "platform/engine/ComponentTypes.h"
+#include "platform/ui/Image.h"
+
+namespace Common::Views {
+
+// A flying currency icon: the picture of one currency or resource that an
+// alert sends across the screen.
+class CurrencyUIElement : public Modules::UI::Elements::UIElement {
+public:
+    static constexpr std::string_view TYPE_TAG = "CurrencyUIElement";
+
+    // The renderer shows the sprite named `sprite`; nothing without a renderer.
+    void SetImage(const std::string& sprite);
+
+    // The image that shows the icon; null when none is set or it is gone.
+    Platform::UI::Image* Renderer() const { return renderer_.Get(); }
+
+    // Reads "renderer", the path of the object whose image shows the icon
+    // (default: the element's own object).
+    void ReadFields(const Platform::ComponentData& data);
+
+protected:
+    void OnCreated() override;
+
+private:
+    ComponentReference<Platform::UI::Image> renderer_{""};
+};
+
+}  // namespace Common::Views

@@ -1,0 +1,30 @@
+#include "game/features/common/views/DestroyAfterLifetime.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/serialization/JsonDocument.h"
+#include "platform/tween/TweenDriver.h"
+
+namespace Common::Views {
+
+void DestroyAfterLifetime::ReadFields(const Platform::ComponentData& data) {
+    Platform::Serialization::ReadMember(data, "lifetime", lifetime_);
+}
+
+void DestroyAfterLifetime::OnCreated() {
+    if (!(lifetime_ > 0.0f)) {
+        return;
+    }
+    Platform::Tweening::TweenDriver::Current()
+        .DelayedCall(
+            lifetime_,
+            [object = gameObject().GetHandle()] {
+                if (Platform::GameObject* live = object.Get()) {
+                    live->scene().Destroy(*live);
+                }
+            },
+            true)
+        .SetLink(gameObject());
+}
+
+}  // namespace Common::Views

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -14,13 +16,15 @@
 #include "platform/di/SignalBus.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/SourceDirectory.h"
 #include "support/game/ObjectTemplateFromData.h"
 
 namespace GameplayTesting {
 
 // A fresh engine, an empty registry of systems, a signal bus, and objects built
 // from scene-file data with the game's component types (plus "AudioSource" on a
-// recording backend, and the object templates that tests put in `templates`).
+// recording backend). Object templates come from `templates` when a test put
+// one there, and otherwise from the shipped file under assets/.
 class GameplayTest : public Support::EngineTest {
 protected:
     GameplayTest() {
@@ -28,15 +32,32 @@ protected:
         Gameplay::ComponentReadContext context;
         context.loadTemplate = [this](std::string_view path) {
             const auto found = templates.find(std::string(path));
-            if (found == templates.end()) {
-                throw std::invalid_argument("no template at " + std::string(path));
+            if (found != templates.end()) {
+                return found->second;
             }
-            return found->second;
+            auto shipped = std::make_shared<const Platform::ObjectTemplate>(types.Build(ReadAsset(path)));
+            templates.emplace(std::string(path), shipped);
+            return std::shared_ptr<const Platform::ObjectTemplate>(shipped);
         };
         Gameplay::RegisterComponentTypes(types.Registrar(), std::move(context));
         types.Add("AudioSource", [this](Platform::GameObject& object, const Gameplay::ComponentData&) {
             object.AddComponent<Platform::AudioSource>(audioBackend);
         });
+        // The collider and the particle renderer of the shipped scene files belong to the
+        // program's input and drawing, not to gameplay; here they add nothing.
+        types.Add("Collider", [](Platform::GameObject&, const Gameplay::ComponentData&) {});
+        types.Add("ParticleEffect", [](Platform::GameObject&, const Gameplay::ComponentData&) {});
+    }
+
+    // The JSON of the shipped asset file `path`, relative to assets/. Throws
+    // std::invalid_argument when there is no such file.
+    static Platform::Serialization::Json ReadAsset(std::string_view path) {
+        const std::filesystem::path file = Testing::SourceDirectory() / "assets" / path;
+        std::ifstream stream(file);
+        if (!stream) {
+            throw std::invalid_argument("no asset file at " + file.string());
+        }
+        return Platform::Serialization::Json::parse(stream);
     }
 
     ~GameplayTest() override {
@@ -51,6 +72,8 @@ protected:
     Platform::GameObject& Spawn(const char* jsonText) {
         return Spawn(Platform::Serialization::Json::parse(jsonText));
     }
+    // Builds the shipped scene file `path` (relative to assets/) at the scene root.
+    Platform::GameObject& SpawnAsset(std::string_view path) { return Spawn(ReadAsset(path)); }
 
     template <class T>
     static T& Get(Platform::GameObject& object) {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "framework/core/loop/Event.h"
+#include "framework/services/ads/AdsManager.h"
+#include "framework/ui/states/StatesManager.h"
+#include "game/features/hud/controllers/HUDStateController.h"
+#include "game/features/hud/controllers/HUDWindowController.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Types.h"
+#include "platform/engine/Handle.h"
+
+namespace HUD::Controllers {
+
+// One navigation target of the HUD bar.
+struct HUDNavigation;
+
+// Turns the HUD's state and window events into navigation: a toggle turned on
+// opens its screen (closing the one shown and stacking the new one), then the
+// HUD again over it with that screen's header. Taps on the roulette, store,
+// home and tasks toggles are counted for the run, and every sixth requests an
+// interstitial before the screen changes; the settings toggle is not counted.
+//
+// Whenever the HUD opens, the toggle of the screen shown is the one that is on;
+// after a HUD opening with HUDArguments (a navigation or a return) the header is
+// that screen's. A toggle whose screen is not in the game opens nothing.
+class HUDEventsController final : public Platform::DI::IInitializable, public Platform::DI::IDisposable {
+public:
+    using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable>;
+    using Dependencies = Platform::DI::Types<Modules::States::StatesManager&, Modules::Ads::AdsManager&,
+                                             HUDStateController&, HUDWindowController&>;
+
+    HUDEventsController(Modules::States::StatesManager& statesManager, Modules::Ads::AdsManager& adsManager,
+                        HUDStateController& hudStateController, HUDWindowController& hudWindowController);
+
+    // Subscribes to the state's opened and closed events, then to the window's
+    // settings, roulette, store, home and tasks events (none without a window).
+    void Initialize() override;
+    // Removes the same subscriptions in the same order.
+    void Dispose() override;
+
+private:
+    void TryShowInterstitial();
+    void Navigate(const HUDNavigation& navigation);
+    // The navigation target that is the top of `layer`'s stack; null when none is.
+    const HUDNavigation* ShownNavigation(int layer) const;
+    void ShowToggleOfShownScreen(int layer);
+
+    void HudStateController_OnOpened();
+    void HudStateController_OnClosed();
+    void Window_OnSettingsButtonClicked();
+    void Window_OnRouletteButtonClicked();
+    void Window_OnStoreButtonClicked();
+    void Window_OnMiningButtonClicked();
+    void Window_OnTasksButtonClicked();
+
+    Modules::States::StatesManager& statesManager_;
+    Modules::Ads::AdsManager& adsManager_;
+    HUDStateController& hudStateController_;
+    HUDWindowController& hudWindowController_;
+    // Counted navigation taps of this run; never saved.
+    std::int32_t clicksCount_ = 0;
+
+    Modules::Loop::HandlerId openedSubscription_ = Modules::Loop::HandlerId::None;
+    Modules::Loop::HandlerId closedSubscription_ = Modules::Loop::HandlerId::None;
+    // The window subscribed to, and the five subscriptions in subscription order.
+    Platform::Handle<Windows::HUDWindow> subscribedWindow_;
+    std::array<Modules::Loop::HandlerId, 5> windowSubscriptions_{};
+};
+
+}  // namespace HUD::Controllers

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/loop/Event.h"
+#include "framework/ui/states/IStatable.h"
+#include "framework/ui/states/StateArguments.h"
+#include "framework/ui/states/StateAttribute.h"
+#include "game/features/hud/models/HUDArguments.h"
+#include "platform/di/Types.h"
+
+namespace HUD::Controllers {
+
+// The HUD's application state. It is never on the stack of screens: it is
+// opened beside each screen, linked to it, and so closes with that screen and
+// returns with it. Every opening with HUDArguments while the HUD is closed is
+// remembered on a stack; a return reopens with the latest of them.
+class HUDStateController final : public Modules::States::IStatable,
+                                 public Modules::States::StateAttribute<"HUDStateController"> {
+public:
+    using Interfaces = Platform::DI::Types<Modules::States::IStatable>;
+
+    Modules::Loop::Event<>& OnOpened() { return onOpened_; }
+    Modules::Loop::Event<>& OnClosed() { return onClosed_; }
+
+    // The arguments of the last Open or Return; null before the first.
+    std::shared_ptr<Modules::States::StateArguments> Arguments() const override { return arguments_; }
+    // Whether the HUD is shown; false at creation.
+    bool IsOpened() const { return isOpened_; }
+
+    // Keeps `arguments`. When the HUD is already open nothing else happens;
+    // otherwise HUDArguments are pushed, the HUD counts as open and OnOpened is raised.
+    void Open(std::shared_ptr<Modules::States::StateArguments> arguments) override;
+    // Marks the HUD closed and raises OnClosed (every time it is called).
+    void Close() override;
+    // Reopens with the top of the stack (kept there). With an empty stack it does
+    // nothing at all; when already open it only takes the top as its arguments.
+    void Return() override;
+    // Drops the top of the stack when there is one, then closes as Close does.
+    void ReturnClose();
+
+private:
+    Modules::Loop::Event<> onOpened_;
+    Modules::Loop::Event<> onClosed_;
+    std::shared_ptr<Modules::States::StateArguments> arguments_;
+    bool isOpened_ = false;
+    std::vector<std::shared_ptr<Models::HUDArguments>> argumentsStack_;  // back is the top
+};
+
+}  // namespace HUD::Controllers

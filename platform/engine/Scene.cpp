@@ -23,8 +23,21 @@ GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) 
     GameObject* root = nullptr;
     try {
         root = &Build(source, parent);
+        if (buildDepth_ == 1) {
+            // Still inside the build, so what an action adds or instantiates
+            // waits for the creation hooks below like the rest of the tree.
+            while (!whenBuilt_.empty()) {
+                std::vector<std::function<void()>> actions;
+                actions.swap(whenBuilt_);
+                for (const auto& action : actions) {
+                    action();
+                }
+            }
+        }
     } catch (...) {
-        --buildDepth_;
+        if (--buildDepth_ == 0) {
+            whenBuilt_.clear();
+        }
         throw;
     }
     if (--buildDepth_ == 0) {
@@ -56,6 +69,17 @@ GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
         Build(child, &transform);
     }
     return object;
+}
+
+void Scene::WhenBuilt(std::function<void()> action) {
+    if (!action) {
+        return;
+    }
+    if (buildDepth_ > 0) {
+        whenBuilt_.push_back(std::move(action));
+        return;
+    }
+    action();
 }
 
 void Scene::RequestCreation(Component& component) {

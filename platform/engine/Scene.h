@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ public:
     // Builds the template's tree under `parent`. The components' OnCreated run
     // once the whole tree exists, in tree order.
     GameObject& Instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
+
+    // While a template is being built: runs `action` once the whole tree exists,
+    // before any creation hook, in the order the actions were given (so a
+    // component added from data can be linked to objects built after it).
+    // Outside a build: runs it now.
+    void WhenBuilt(std::function<void()> action);
 
     // Marks the object, its descendants and their components for destruction at
     // the end of the frame. Calling it again is harmless.
@@ -68,6 +75,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
     std::vector<std::weak_ptr<Component>> deferredCreation_;
+    std::vector<std::function<void()>> whenBuilt_;
     int buildDepth_ = 0;
     bool destroyRequested_ = false;
 };

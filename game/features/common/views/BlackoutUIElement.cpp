@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "framework/core/extensions/CommonExtensions.h"
+#include "platform/assets/TemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/serialization/JsonDocument.h"
@@ -27,7 +28,15 @@ void BlackoutUIElement::SetImage(const std::string& sprite) {
 }
 
 void BlackoutUIElement::SetCanvas(Platform::UI::Canvas& canvas) {
-    canvas_.Set(canvas);
+    canvas_ = canvas.GetHandle<Platform::UI::Canvas>();
+}
+
+void BlackoutUIElement::SetMaskImage(Platform::UI::Image& maskImage) {
+    maskImage_ = maskImage.GetHandle<Platform::UI::Image>();
+}
+
+void BlackoutUIElement::SetPointerTransform(Platform::UI::RectTransform& pointerTransform) {
+    pointerTransform_ = pointerTransform.GetHandle<Platform::UI::RectTransform>();
 }
 
 void BlackoutUIElement::SetTarget(Platform::UI::RectTransform& target) {
@@ -47,18 +56,18 @@ void BlackoutUIElement::SetRect(Platform::Rect rect) {
 }
 
 void BlackoutUIElement::ReadFields(const Platform::ComponentData& data) {
+    using Platform::TemplateFields::LinkComponent;
+    using Platform::UI::RectTransform;
     Platform::Serialization::ReadMember(data, "scaleFactor", scaleFactor_);
-    maskImage_.Read(data, "maskImage");
-    pointerTransform_.Read(data, "pointerTransform");
-    blackoutTransform_.Read(data, "blackoutTransform");
-    canvas_.Read(data, "canvas");
-}
-
-void BlackoutUIElement::OnCreated() {
-    maskImage_.Resolve(gameObject());
-    pointerTransform_.Resolve(gameObject());
-    blackoutTransform_.Resolve(gameObject());
-    canvas_.Resolve(gameObject());
+    LinkComponent<Platform::UI::Image>(gameObject(), data, "maskImage",
+                                       [this](Platform::UI::Image& image) { SetMaskImage(image); });
+    LinkComponent<RectTransform>(gameObject(), data, "pointerTransform",
+                                 [this](RectTransform& pointer) { SetPointerTransform(pointer); });
+    LinkComponent<RectTransform>(gameObject(), data, "blackoutTransform", [this](RectTransform& blackout) {
+        blackoutTransform_ = blackout.GetHandle<RectTransform>();
+    });
+    LinkComponent<Platform::UI::Canvas>(gameObject(), data, "canvas",
+                                        [this](Platform::UI::Canvas& canvas) { SetCanvas(canvas); });
 }
 
 void BlackoutUIElement::OnUpdate() {

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "game/features/common/views/ComponentReference.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/Canvas.h"
@@ -42,15 +41,21 @@ public:
 
     float ScaleFactor() const { return scaleFactor_; }
     Platform::UI::Image* MaskImage() const { return maskImage_.Get(); }
+    Platform::UI::RectTransform* Target() const { return target_.Get(); }
+    Platform::Vec2 Direction() const { return direction_; }
     Platform::UI::RectTransform* PointerTransform() const { return pointerTransform_.Get(); }
     Platform::UI::Canvas* Canvas() const { return canvas_.Get(); }
 
+    // Template data, set when the element's object is built.
+    void SetMaskImage(Platform::UI::Image& maskImage);
+    void SetPointerTransform(Platform::UI::RectTransform& pointerTransform);
     // Reads "scaleFactor" and the paths "maskImage", "pointerTransform",
-    // "blackoutTransform" and "canvas".
+    // "blackoutTransform" (kept, not read) and "canvas".
     void ReadFields(const Platform::ComponentData& data);
 
 protected:
-    void OnCreated() override;
+    // While the target exists: fits the mask to the target's world rectangle,
+    // places the pointer beside it by the direction and turns it.
     void OnUpdate() override;
 
 private:
@@ -58,10 +63,10 @@ private:
     float CanvasScale() const;
 
     float scaleFactor_ = 1.1f;
-    ComponentReference<Platform::UI::Image> maskImage_;
-    ComponentReference<Platform::UI::RectTransform> pointerTransform_;
-    ComponentReference<Platform::UI::RectTransform> blackoutTransform_;  // editor data; not read
-    ComponentReference<Platform::UI::Canvas> canvas_;
+    Platform::Handle<Platform::UI::Image> maskImage_;
+    Platform::Handle<Platform::UI::RectTransform> pointerTransform_;
+    Platform::Handle<Platform::UI::RectTransform> blackoutTransform_;  // editor data; not read
+    Platform::Handle<Platform::UI::Canvas> canvas_;
     Platform::Handle<Platform::UI::RectTransform> target_;
     Platform::Vec2 direction_{};
 };

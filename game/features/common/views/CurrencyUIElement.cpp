@@ -1,5 +1,7 @@
 #include "game/features/common/views/CurrencyUIElement.h"
 
+#include "platform/assets/TemplateFields.h"
+
 namespace Common::Views {
 
 void CurrencyUIElement::SetImage(const std::string& sprite) {
@@ -8,12 +10,13 @@ void CurrencyUIElement::SetImage(const std::string& sprite) {
     }
 }
 
-void CurrencyUIElement::ReadFields(const Platform::ComponentData& data) {
-    renderer_.Read(data, "renderer");
+void CurrencyUIElement::SetRenderer(Platform::UI::Image& renderer) {
+    renderer_ = renderer.GetHandle<Platform::UI::Image>();
 }
 
-void CurrencyUIElement::OnCreated() {
-    renderer_.Resolve(gameObject());
+void CurrencyUIElement::ReadFields(const Platform::ComponentData& data) {
+    Platform::TemplateFields::LinkComponent<Platform::UI::Image>(
+        gameObject(), data, "renderer", [this](Platform::UI::Image& image) { SetRenderer(image); });
 }
 
 }  // namespace Common::Views

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "game/features/common/views/ComponentReference.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/Image.h"
 
 namespace Common::Views {
@@ -22,15 +22,13 @@ public:
     // The image that shows the icon; null when none is set or it is gone.
     Platform::UI::Image* Renderer() const { return renderer_.Get(); }
 
-    // Reads "renderer", the path of the object whose image shows the icon
-    // (default: the element's own object).
+    // Template data, set when the element's object is built.
+    void SetRenderer(Platform::UI::Image& renderer);
+    // Reads "renderer", the path of the object whose image shows the icon.
     void ReadFields(const Platform::ComponentData& data);
 
-protected:
-    void OnCreated() override;
-
 private:
-    ComponentReference<Platform::UI::Image> renderer_{""};
+    Platform::Handle<Platform::UI::Image> renderer_;
 };
 
 }  // namespace Common::Views

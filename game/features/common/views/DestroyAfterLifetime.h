@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/assets/ObjectTemplateReader.h"
 
 namespace Common::Views {
 

@@ -1,5 +1,6 @@
 #include "game/features/common/views/FadingTextUIElement.h"
 
+#include "platform/assets/TemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/serialization/JsonDocument.h"
@@ -29,14 +30,15 @@ void FadingTextUIElement::Place(Platform::Transform& target) {
     sequence.SetLink(gameObject());
 }
 
+void FadingTextUIElement::SetLabel(Platform::UI::RichText& label) {
+    label_ = label.GetHandle<Platform::UI::RichText>();
+}
+
 void FadingTextUIElement::ReadFields(const Platform::ComponentData& data) {
     Platform::Serialization::ReadMember(data, "height", height_);
     Platform::Serialization::ReadMember(data, "duration", duration_);
-    label_.Read(data, "label");
-}
-
-void FadingTextUIElement::OnCreated() {
-    label_.Resolve(gameObject());
+    Platform::TemplateFields::LinkComponent<Platform::UI::RichText>(
+        gameObject(), data, "label", [this](Platform::UI::RichText& label) { SetLabel(label); });
 }
 
 }  // namespace Common::Views

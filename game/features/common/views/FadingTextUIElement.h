@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "game/features/common/views/ComponentReference.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/RichText.h"
 
 namespace Platform {
@@ -32,17 +32,16 @@ public:
     float Duration() const { return duration_; }
     Platform::UI::RichText* Label() const { return label_.Get(); }
 
-    // Reads "height", "duration" and "label" (the path of the label's object;
-    // default: the element's own object).
+    // Template data, set when the element's object is built.
+    void SetLabel(Platform::UI::RichText& label);
+    // Reads "height" (the local y to rise to), "duration" (seconds) and
+    // "label" (the path of the label's object).
     void ReadFields(const Platform::ComponentData& data);
-
-protected:
-    void OnCreated() override;
 
 private:
     float height_ = 0.0f;
     float duration_ = 0.0f;
-    ComponentReference<Platform::UI::RichText> label_{""};
+    Platform::Handle<Platform::UI::RichText> label_;
 };
 
 }  // namespace Common::Views

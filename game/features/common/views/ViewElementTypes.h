@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/assets/ObjectTemplateReader.h"
 
 namespace Common::Views {
 

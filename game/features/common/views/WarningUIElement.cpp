@@ -1,13 +1,17 @@
 #include "game/features/common/views/WarningUIElement.h"
 
+#include "platform/assets/TemplateFields.h"
+
 namespace Common::Views {
 
-void WarningUIElement::ReadFields(const Platform::ComponentData& data) {
-    rectTransform_.Read(data, "RectTransform");
+void WarningUIElement::SetRectTransform(Platform::UI::RectTransform& rectTransform) {
+    rectTransform_ = rectTransform.GetHandle<Platform::UI::RectTransform>();
 }
 
-void WarningUIElement::OnCreated() {
-    rectTransform_.Resolve(gameObject());
+void WarningUIElement::ReadFields(const Platform::ComponentData& data) {
+    Platform::TemplateFields::LinkComponent<Platform::UI::RectTransform>(
+        gameObject(), data, "RectTransform",
+        [this](Platform::UI::RectTransform& rectTransform) { SetRectTransform(rectTransform); });
 }
 
 }  // namespace Common::Views

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "game/features/common/views/ComponentReference.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Common::Views {
@@ -18,15 +18,13 @@ public:
     // The rectangle that places the warning; null when none is set or it is gone.
     Platform::UI::RectTransform* RectTransform() const { return rectTransform_.Get(); }
 
-    // Reads "RectTransform", the path of the object whose rectangle places the
-    // warning (default: the element's own object).
+    // Template data, set when the element's object is built.
+    void SetRectTransform(Platform::UI::RectTransform& rectTransform);
+    // Reads "RectTransform", the path of the object whose rectangle places the warning.
     void ReadFields(const Platform::ComponentData& data);
 
-protected:
-    void OnCreated() override;
-
 private:
-    ComponentReference<Platform::UI::RectTransform> rectTransform_{""};
+    Platform::Handle<Platform::UI::RectTransform> rectTransform_;
 };
 
 }  // namespace Common::Views

@@ -1,0 +1,96 @@
+#include "game/features/alerts/controllers/WarningAlertController.h"
+
+#include <string>
+#include <tuple>
+
+#include "platform/assets/TemplateFields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/serialization/Field.h"
+#include "platform/serialization/JsonDocument.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Alerts::Controllers {
+namespace {
+
+struct Vec4Record {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    static constexpr auto Fields() {
+        using Platform::Serialization::Field;
+        return std::tuple{Field{"x", &Vec4Record::x}, Field{"y", &Vec4Record::y}, Field{"z", &Vec4Record::z},
+                          Field{"w", &Vec4Record::w}};
+    }
+};
+
+}  // namespace
+
+void WarningAlertController::Construct(HUD::Managers::MiningManager& miningManager,
+                                       Modules::Signals::SignalsManager& signalsManager,
+                                       Modules::UI::Elements::UIElementsManager& uiElementsManager) {
+    miningManager.TryGetController(miningWindowController_);
+    signalsManager_ = &signalsManager;
+    uiElementsManager_ = &uiElementsManager;
+}
+
+void WarningAlertController::Initialize() {
+    signalsManager_->Subscribe<Gameplay::CurrencySignal>(*this, &WarningAlertController::Callback);
+}
+
+void WarningAlertController::Dispose() {
+    signalsManager_->Unsubscribe<Gameplay::CurrencySignal>(*this, &WarningAlertController::Callback);
+}
+
+std::unique_ptr<AlertController> WarningAlertController::Clone() const {
+    auto copy = std::make_unique<WarningAlertController>();
+    copy->anchor_ = anchor_;
+    copy->pivot_ = pivot_;
+    copy->anchoredPosition_ = anchoredPosition_;
+    return copy;
+}
+
+void WarningAlertController::ReadFields(const Platform::Serialization::Json& data) {
+    Vec4Record anchor{anchor_.x, anchor_.y, anchor_.z, anchor_.w};
+    Platform::Serialization::ReadMember(data, "anchor", anchor);
+    anchor_ = {anchor.x, anchor.y, anchor.z, anchor.w};
+    Platform::TemplateFields::ReadVec2(data, "pivot", pivot_);
+    Platform::TemplateFields::ReadVec2(data, "anchoredPosition", anchoredPosition_);
+}
+
+Common::Views::WarningUIElement* WarningAlertController::Warning() const {
+    Common::Views::WarningUIElement* warning = warningUIElement_.Get();
+    return warning != nullptr && !warning->gameObject().IsDestroying() ? warning : nullptr;
+}
+
+void WarningAlertController::Callback(const Gameplay::CurrencySignal& signal) {
+    if (signal.success || Warning() != nullptr) {
+        return;
+    }
+    Common::Views::WarningUIElement* warning = nullptr;
+    try {
+        warning = &uiElementsManager_->GetElement<Common::Views::WarningUIElement>();
+    } catch (const Modules::UI::Elements::ElementSetUpError& error) {
+        Platform::Log::Error(std::string("The warning cannot be shown: ") + error.what());
+        return;
+    }
+    warningUIElement_ = warning->GetHandle<Common::Views::WarningUIElement>();
+    if (Platform::UI::RectTransform* rect = warning->RectTransform()) {
+        rect->SetPivot(pivot_);
+        rect->SetAnchorMin({anchor_.x, anchor_.y});
+        rect->SetAnchorMax({anchor_.z, anchor_.w});
+        rect->SetAnchoredPosition(anchoredPosition_);
+    }
+}
+
+void WarningAlertController::Window_OnShopButtonClicked() {
+    if (Common::Views::WarningUIElement* warning = Warning()) {
+        warning->gameObject().scene().Destroy(warning->gameObject());
+    }
+    warningUIElement_ = {};
+}
+
+}  // namespace Alerts::Controllers

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+// The container's definition of InjectedAs, which every concrete alert's class needs.
+#include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 #include "platform/serialization/Json.h"

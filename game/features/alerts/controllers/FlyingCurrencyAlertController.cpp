@@ -13,6 +13,7 @@
 #include "platform/serialization/Field.h"
 #include "platform/serialization/JsonDocument.h"
 #include "platform/tween/TweenDriver.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Pointer.h"
 
 namespace Alerts::Controllers {
@@ -42,6 +43,19 @@ void ReadRange(const Platform::Serialization::Json& data, std::string_view name,
 bool IsGone(const Platform::Handle<Platform::GameObject>& object) {
     const Platform::GameObject* live = object.Get();
     return live == nullptr || live->IsDestroying();
+}
+
+// Where the pointer is, in the world space of the home window's panels: as
+// the window's canvas sees the screen (its camera's view, or screen pixels for
+// an overlay), or as the main camera does when the window has no canvas; z 0.
+Platform::Vec3 TapPoint(const Mining::Windows::MiningWindow& window) {
+    const Platform::Vec2 pixel = Platform::UI::Pointer::position();
+    if (const Platform::UI::Canvas* canvas = window.Canvas()) {
+        if (const auto world = canvas->ScreenToCanvasWorld(pixel)) {
+            return {world->x, world->y, 0.0f};
+        }
+    }
+    return Platform::UI::Pointer::WorldPosition(window.gameObject().scene());
 }
 
 void DestroyObject(const Platform::Handle<Platform::GameObject>& object) {
@@ -136,7 +150,7 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
         Platform::Transform& iconTransform = element->transform();
         iconTransform.SetParent(&window->transform(), true);
 
-        const Platform::Vec3 start = Platform::UI::Pointer::WorldPosition(element->gameObject().scene());
+        const Platform::Vec3 start = TapPoint(*window);
         const float duration = speed_.GetRandom();
         const float deviation = xMovementDeviation_.GetRandom();
         iconTransform.SetPosition(start);

@@ -13,8 +13,8 @@ namespace Modules::UI::Elements {
 void RegisterElementsAssetTypes(Platform::AssetTypes& types, TemplateLoader loadTemplate) {
     types.Register<ElementsSettings>(
         std::string(ElementsSettings::TYPE_TAG),
-        [loadTemplate = std::move(loadTemplate)](const nlohmann::ordered_json& data, ElementsSettings& settings,
-                                                 Platform::AssetLoader&) {
+        [loadTemplate = std::move(loadTemplate)](const nlohmann::ordered_json& data,
+                                                 ElementsSettings& settings, Platform::AssetLoader&) {
             Common::Json::RequireObject(data, "an ElementsSettings");
             bool convertToDictionary = settings.ConvertToDictionary();
             Common::Json::ReadMember(data, "ConvertToDictionary", convertToDictionary);

@@ -15,7 +15,9 @@ using Platform::UI::Pointer;
 class TestCamera : public Platform::Component, public Platform::UI::ICanvasCamera {
 public:
     explicit TestCamera(float offset) : offset_(offset) {}
-    Vec3 ScreenToWorldPoint(Vec2 pixel) const override { return {offset_ + pixel.x / 100.0f, pixel.y / 100.0f, 7.0f}; }
+    Vec3 ScreenToWorldPoint(Vec2 pixel) const override {
+        return {offset_ + pixel.x / 100.0f, pixel.y / 100.0f, 7.0f};
+    }
 
 private:
     float offset_;

@@ -7,11 +7,9 @@
 namespace Alerts::Configs {
 
 void RegisterAlertsAssetTypes(Platform::AssetTypes& types) {
-    types.Register<AlertsConfigurationSO>(
-        std::string(AlertsConfigurationSO::TYPE_TAG),
-        [](const nlohmann::ordered_json& data, AlertsConfigurationSO& asset, Platform::AssetLoader&) {
-            ReadAsset(data, asset);
-        });
+    types.Register<AlertsConfigurationSO>(std::string(AlertsConfigurationSO::TYPE_TAG),
+                                          [](const nlohmann::ordered_json& data, AlertsConfigurationSO& asset,
+                                             Platform::AssetLoader&) { ReadAsset(data, asset); });
 }
 
 }  // namespace Alerts::Configs

@@ -22,7 +22,8 @@ void ComingSoonAlertController::ReadFields(const Platform::Serialization::Json& 
 }
 
 void ComingSoonAlertController::WindowOnSettingsButtonClicked() {
-    HUD::Windows::HUDWindow* window = hudWindowController_ != nullptr ? hudWindowController_->Window() : nullptr;
+    HUD::Windows::HUDWindow* window =
+        hudWindowController_ != nullptr ? hudWindowController_->Window() : nullptr;
     Platform::Transform* target = window != nullptr ? window->AirdropButtonTransform() : nullptr;
     if (target == nullptr || uiElementsManager_ == nullptr) {
         return;

@@ -21,7 +21,8 @@ public:
 
     // Keeps the elements manager and takes the HUD window's controller from the
     // HUD facade (none when the facade has none).
-    void Construct(HUD::Managers::HUDManager& hudManager, Modules::UI::Elements::UIElementsManager& uiElementsManager);
+    void Construct(HUD::Managers::HUDManager& hudManager,
+                   Modules::UI::Elements::UIElementsManager& uiElementsManager);
     using InjectMethod = Platform::DI::Method<&ComingSoonAlertController::Construct>;
 
     void Initialize() override {}

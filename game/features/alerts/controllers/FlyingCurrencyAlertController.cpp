@@ -33,7 +33,8 @@ struct KeyframeRecord {
 };
 
 // Reads a range member into `range` itself, so that a missing bound keeps its value.
-void ReadRange(const Platform::Serialization::Json& data, std::string_view name, Modules::Common::Range& range) {
+void ReadRange(const Platform::Serialization::Json& data, std::string_view name,
+               Modules::Common::Range& range) {
     if (const auto member = data.find(name); member != data.end()) {
         from_json(*member, range);
     }
@@ -171,7 +172,8 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
                        const float progress = std::clamp(t, 0.0f, 1.0f);
                        const Platform::Vec3 end = target.Get()->transform().position();
                        const Platform::Vec3 straight = start + (end - start) * progress;
-                       const Platform::Vec3 bend = Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
+                       const Platform::Vec3 bend =
+                           Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
                        icon->transform().SetPosition(straight + bend);
                    })
             .OnComplete([self] { DestroyObject(self); })

@@ -19,12 +19,14 @@ namespace Alerts::Controllers {
 // Shows a warning over the screens when a tap cannot be paid, one at a time: a
 // later unpaid tap shows a new warning only once the last one is gone (the
 // warning's template removes it after its lifetime).
-class WarningAlertController final : public Platform::DI::InjectedAs<WarningAlertController, AlertController> {
+class WarningAlertController final
+    : public Platform::DI::InjectedAs<WarningAlertController, AlertController> {
 public:
     static constexpr std::string_view TYPE_TAG = "WarningAlertController";
 
     // Keeps the managers; the home window's controller is taken and not used.
-    void Construct(HUD::Managers::MiningManager& miningManager, Modules::Signals::SignalsManager& signalsManager,
+    void Construct(HUD::Managers::MiningManager& miningManager,
+                   Modules::Signals::SignalsManager& signalsManager,
                    Modules::UI::Elements::UIElementsManager& uiElementsManager);
     using InjectMethod = Platform::DI::Method<&WarningAlertController::Construct>;
 

@@ -6,9 +6,10 @@
 
 namespace Alerts::Managers {
 
-AlertsManager::AlertsManager(Modules::DI::DIManager& diManager,
-                             const Modules::Configurations::Managers::ConfigurationsManager& configurationsManager,
-                             Modules::Signals::SignalsManager& signalsManager)
+AlertsManager::AlertsManager(
+    Modules::DI::DIManager& diManager,
+    const Modules::Configurations::Managers::ConfigurationsManager& configurationsManager,
+    Modules::Signals::SignalsManager& signalsManager)
     : signalsManager_(signalsManager) {
     if (!configurationsManager.TryGetConfiguration(config_)) {
         Platform::Log::Error(

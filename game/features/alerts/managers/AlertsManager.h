@@ -24,9 +24,9 @@ namespace Alerts::Managers {
 class AlertsManager final : public Platform::DI::IInitializable, public Platform::DI::IDisposable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable>;
-    using Dependencies =
-        Platform::DI::Types<Modules::DI::DIManager&, const Modules::Configurations::Managers::ConfigurationsManager&,
-                            Modules::Signals::SignalsManager&>;
+    using Dependencies = Platform::DI::Types<Modules::DI::DIManager&,
+                                             const Modules::Configurations::Managers::ConfigurationsManager&,
+                                             Modules::Signals::SignalsManager&>;
 
     AlertsManager(Modules::DI::DIManager& diManager,
                   const Modules::Configurations::Managers::ConfigurationsManager& configurationsManager,

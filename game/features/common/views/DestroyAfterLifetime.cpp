@@ -1,6 +1,7 @@
 #include "game/features/common/views/DestroyAfterLifetime.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/serialization/JsonDocument.h"
 #include "platform/tween/TweenDriver.h"
@@ -15,8 +16,14 @@ void DestroyAfterLifetime::OnCreated() {
     if (!(lifetime_ > 0.0f)) {
         return;
     }
-    Platform::Tweening::TweenDriver::Current()
-        .DelayedCall(
+    Platform::Tweening::TweenDriver* tweens = Platform::Tweening::TweenDriver::TryCurrent();
+    if (tweens == nullptr) {
+        Platform::Log::Error("No tween driver runs: \"" + gameObject().name() +
+                             "\" stays until it is destroyed");
+        return;
+    }
+    tweens
+        ->DelayedCall(
             lifetime_,
             [object = gameObject().GetHandle()] {
                 if (Platform::GameObject* live = object.Get()) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/engine/Component.h"
 #include "platform/assets/ObjectTemplateReader.h"
+#include "platform/engine/Component.h"
 
 namespace Common::Views {
 

@@ -14,9 +14,10 @@ namespace {
 
 template <class T>
 void Register(const Platform::RegisterComponentType& registerType) {
-    registerType(std::string(T::TYPE_TAG), [](Platform::GameObject& object, const Platform::ComponentData& data) {
-        object.AddComponent<T>().ReadFields(data);
-    });
+    registerType(std::string(T::TYPE_TAG),
+                 [](Platform::GameObject& object, const Platform::ComponentData& data) {
+                     object.AddComponent<T>().ReadFields(data);
+                 });
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(ElementsAssetTypesTest, MissingMembersKeepTheDefaultsAndWrongOnesNameTheF
     EXPECT_FALSE(empty->ConvertToDictionary());
     EXPECT_TRUE(empty->Elements().empty());
 
-    for (const char* broken : {R"({"Elements": "a.json"})", R"({"Elements": [3]})", R"({"ConvertToDictionary": 1})",
-                               "[]"}) {
+    for (const char* broken :
+         {R"({"Elements": "a.json"})", R"({"Elements": [3]})", R"({"ConvertToDictionary": 1})", "[]"}) {
         try {
             Load(broken);
             ADD_FAILURE() << "no error for " << broken;

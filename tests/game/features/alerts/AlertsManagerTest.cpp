@@ -12,10 +12,10 @@
 
 namespace {
 
-using AlertsTesting::AlertsTest;
 using Alerts::Controllers::ComingSoonAlertController;
 using Alerts::Controllers::FlyingCurrencyAlertController;
 using Alerts::Controllers::WarningAlertController;
+using AlertsTesting::AlertsTest;
 
 // Counts the tap signals' subscribers in its dispose hook, which runs after the
 // alerts manager's (hooks run in binding order).
@@ -26,7 +26,8 @@ public:
 
     SubscribersAtDispose(Platform::DI::SignalBus& bus, std::size_t& count) : bus_(bus), count_(count) {}
     void Dispose() override {
-        count_ = bus_.SubscriberCount<Gameplay::CurrencySignal>() + bus_.SubscriberCount<Gameplay::ResourceSignal>();
+        count_ = bus_.SubscriberCount<Gameplay::CurrencySignal>() +
+                 bus_.SubscriberCount<Gameplay::ResourceSignal>();
     }
 
 private:
@@ -39,7 +40,10 @@ class AlertsManagerTest : public AlertsTest {};
 TEST_F(AlertsManagerTest, RunsCopiesOfTheShippedAlertsInTheirConfiguredOrder) {
     std::size_t subscribersAtDispose = 99;
     bindAfterAlerts = [&](Platform::DI::Container& container) {
-        container.BindInterfacesTo<SubscribersAtDispose>().WithArguments(subscribersAtDispose).AsSingle().Eager();
+        container.BindInterfacesTo<SubscribersAtDispose>()
+            .WithArguments(subscribersAtDispose)
+            .AsSingle()
+            .Eager();
     };
     Start(assets.Library()->variants.at(0));
     const Alerts::Managers::AlertsManager& manager = Manager();

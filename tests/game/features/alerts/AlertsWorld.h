@@ -56,7 +56,8 @@ public:
     }
 
     // An alerts configuration written in a test.
-    static std::shared_ptr<const Alerts::Configs::AlertsConfigurationSO> Configuration(std::string_view json) {
+    static std::shared_ptr<const Alerts::Configs::AlertsConfigurationSO> Configuration(
+        std::string_view json) {
         auto configuration = std::make_shared<Alerts::Configs::AlertsConfigurationSO>();
         ReadAsset(Platform::Serialization::Json::parse(json), *configuration);
         return configuration;
@@ -114,7 +115,8 @@ protected:
             library.variants.push_back(std::move(configuration));
         }
         elementsSettings = elements != nullptr ? std::move(elements) : assets.Elements();
-        uiElementsManager = std::make_unique<Modules::UI::Elements::UIElementsManager>(overlay, *elementsSettings);
+        uiElementsManager =
+            std::make_unique<Modules::UI::Elements::UIElementsManager>(overlay, *elementsSettings);
 
         root = std::make_unique<Platform::DI::Container>();
         Platform::DI::Container& container = *root;
@@ -124,10 +126,12 @@ protected:
         container.Bind<Modules::UI::Windows::WindowsManager>().FromInstance(windows.Manager());
         container.Bind<Modules::States::StatesManager>().FromInstance(statesManager);
         container.Bind<Modules::UI::Elements::UIElementsManager>().FromInstance(*uiElementsManager);
-        container.Bind<Modules::Configurations::Managers::ConfigurationsManager>().FromInstance(configurations);
+        container.Bind<Modules::Configurations::Managers::ConfigurationsManager>().FromInstance(
+            configurations);
 
         Platform::DI::Container& home = container.CreateChild("Home");
-        Modules::DI::BindInterfacesByParentAndSelfTo<Mining::Controllers::MiningWindowController>(home).AsSingle();
+        Modules::DI::BindInterfacesByParentAndSelfTo<Mining::Controllers::MiningWindowController>(home)
+            .AsSingle();
         home.Bind<HUD::Managers::MiningManager>().AsSingle();
         container.Bind<HUD::Managers::MiningManager>().FromContainer(home).AsSingle().Eager();
 
@@ -194,13 +198,13 @@ protected:
         Signals().Fire(signal);
     }
     static std::shared_ptr<Items::Currency::Models::CurrencyModel> Currency(Modules::Common::Key key,
-                                                                           std::string icon) {
+                                                                            std::string icon) {
         return std::make_shared<Items::Currency::Models::CurrencyModel>(
             Items::Currency::Data::CurrencyData{key, 1.0f},
             Items::Currency::Configs::CurrencyConfig{"", std::move(icon)});
     }
     static std::shared_ptr<Items::Currency::Models::ResourceModel> Resource(Modules::Common::Key key,
-                                                                           std::string icon) {
+                                                                            std::string icon) {
         return std::make_shared<Items::Currency::Models::ResourceModel>(
             Items::Currency::Data::ResourceData{key, {1.0f, 10.0f}},
             Items::Currency::Configs::CurrencyConfig{"", std::move(icon)});
@@ -231,7 +235,9 @@ protected:
     Modules::States::StatesManager statesManager{{}};
     Platform::UI::Canvas& overlayCanvas = MakeCanvas("Overlay", 100);
     Modules::UI::Elements::UIElementsContainer& overlay =
-        scene().CreateObject("Elements").AddComponent<Modules::UI::Elements::UIElementsContainer>(overlayCanvas);
+        scene()
+            .CreateObject("Elements")
+            .AddComponent<Modules::UI::Elements::UIElementsContainer>(overlayCanvas);
     Modules::Common::ScriptableLibrary library;
     Modules::Configurations::Managers::ConfigurationsManager configurations{library};
     std::shared_ptr<const Modules::UI::Elements::ElementsSettings> elementsSettings;

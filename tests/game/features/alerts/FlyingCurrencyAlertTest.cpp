@@ -103,7 +103,8 @@ TEST_F(FlyingCurrencyAlertTest, AResourceGainSendsFiveIconsToTheResourcePanel) {
     RunTweens(kFlight);
     for (CurrencyUIElement* icon : icons) {
         EXPECT_EQ(icon->Renderer()->sprite(), "energy");
-        ExpectNear(icon->transform().position(), ResourcePanel(CommonKeys::EnergyKey).position(), "energy panel");
+        ExpectNear(icon->transform().position(), ResourcePanel(CommonKeys::EnergyKey).position(),
+                   "energy panel");
     }
 }
 
@@ -114,10 +115,14 @@ TEST_F(FlyingCurrencyAlertTest, SignalsThatCarryNothingToShowMakeNoIcons) {
     };
     const Case cases[] = {
         {"an unpaid tap", [this] { FireCurrency(nullptr, false); }},
-        {"a failed gain that carries a model", [this] { FireCurrency(Currency(CommonKeys::CoinKey, "coin"), false); }},
+        {"a failed gain that carries a model",
+         [this] { FireCurrency(Currency(CommonKeys::CoinKey, "coin"), false); }},
         {"a success without a model", [this] { FireCurrency(nullptr, true); }},
         {"a resource success without a model", [this] { FireResource(nullptr, true); }},
-        {"a currency without a panel", [this] { FireCurrency(Currency({0, 42}, "gem"), true); }},
+        {"a currency without a panel",
+         [this] {
+             FireCurrency(Currency({0, 42}, "gem"), true);
+         }},
         {"a resource without a panel", [this] { FireResource(Resource(CommonKeys::CoinKey, "coin"), true); }},
     };
     for (const Case& c : cases) {

@@ -94,7 +94,8 @@ TEST_F(ViewElementsTest, AFadingTextRisesAndFadesUnderItsTargetThenRemovesItself
 
     text.Place(target.transform());
     EXPECT_EQ(text.transform().parent(), &target.transform());
-    EXPECT_EQ(text.transform().localPosition().x, local.x) << "the template's local placement applies under the target";
+    EXPECT_EQ(text.transform().localPosition().x, local.x)
+        << "the template's local placement applies under the target";
 
     tweens.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(text.transform().localPosition().y, 60.0f);
@@ -155,8 +156,10 @@ TEST_F(ViewElementsTest, AHighlightFitsItsMaskToTheTargetAndStandsThePointerBesi
         const Platform::Rect maskRect = mask->rect();
         const Platform::Rect pointerRect = blackout.PointerTransform()->rect();
         const Vec3 pointer = blackout.PointerTransform()->transform().position();
-        EXPECT_NEAR(pointer.x, centre.x + 2.0f * (maskRect.width + pointerRect.width) * c.direction.x * 0.5f, 1e-3f);
-        EXPECT_NEAR(pointer.y, centre.y + 2.0f * (maskRect.height + pointerRect.height) * c.direction.y * 0.5f, 1e-3f);
+        EXPECT_NEAR(pointer.x, centre.x + 2.0f * (maskRect.width + pointerRect.width) * c.direction.x * 0.5f,
+                    1e-3f);
+        EXPECT_NEAR(pointer.y,
+                    centre.y + 2.0f * (maskRect.height + pointerRect.height) * c.direction.y * 0.5f, 1e-3f);
         EXPECT_NEAR(blackout.PointerTransform()->transform().rotation(), c.degrees, 1e-3f);
     }
 }

@@ -1,23 +1,12 @@
 #include "platform/assets/AssetLoader.h"
 
+#include "platform/assets/AssetPath.h"
+
 #include <algorithm>
 #include <fstream>
 #include <utility>
 
 namespace Platform {
-
-namespace {
-
-// A path from data stays inside the asset root: relative, with no ".." step.
-bool StaysInsideRoot(const std::filesystem::path& relative) {
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name() ||
-        relative.has_root_directory()) {
-        return false;
-    }
-    return std::ranges::none_of(relative, [](const std::filesystem::path& part) { return part == ".."; });
-}
-
-}  // namespace
 
 AssetLoader::AssetLoader(std::filesystem::path root, AssetTypes types)
     : root_(std::move(root)), types_(std::move(types)) {}
@@ -52,7 +41,7 @@ std::shared_ptr<const Asset> AssetLoader::LoadReference(const nlohmann::ordered_
 
 std::shared_ptr<const Asset> AssetLoader::LoadEntry(const AssetTypes::Entry& entry, std::string_view path) {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
-    if (!StaysInsideRoot(relative)) {
+    if (!StaysInsideAssetRoot(relative)) {
         throw AssetLoadError(std::filesystem::path(path),
                              "an asset path must be relative and stay inside the asset root");
     }

@@ -152,16 +152,28 @@ void HUDEventsController::HudStateController_OnOpened() {
     ShowToggleOfShownScreen(layer);
 }
 
-void HUDEventsController::HudStateController_OnClosed() { hudWindowController_.Close(); }
+void HUDEventsController::HudStateController_OnClosed() {
+    hudWindowController_.Close();
+}
 
-void HUDEventsController::Window_OnSettingsButtonClicked() { Navigate(SETTINGS); }
+void HUDEventsController::Window_OnSettingsButtonClicked() {
+    Navigate(SETTINGS);
+}
 
-void HUDEventsController::Window_OnRouletteButtonClicked() { Navigate(ROULETTE); }
+void HUDEventsController::Window_OnRouletteButtonClicked() {
+    Navigate(ROULETTE);
+}
 
-void HUDEventsController::Window_OnStoreButtonClicked() { Navigate(STORE); }
+void HUDEventsController::Window_OnStoreButtonClicked() {
+    Navigate(STORE);
+}
 
-void HUDEventsController::Window_OnMiningButtonClicked() { Navigate(MINING); }
+void HUDEventsController::Window_OnMiningButtonClicked() {
+    Navigate(MINING);
+}
 
-void HUDEventsController::Window_OnTasksButtonClicked() { Navigate(TASKS); }
+void HUDEventsController::Window_OnTasksButtonClicked() {
+    Navigate(TASKS);
+}
 
 }  // namespace HUD::Controllers

@@ -111,7 +111,9 @@ void HUDWindow::SetHeaderLabel(Platform::UI::RichText& label) {
     headerText_ = label.GetHandle<Platform::UI::RichText>();
 }
 
-void HUDWindow::SetHeaderObject(Platform::GameObject& header) { headerObject_ = header.GetHandle(); }
+void HUDWindow::SetHeaderObject(Platform::GameObject& header) {
+    headerObject_ = header.GetHandle();
+}
 
 Platform::UI::Toggle* HUDWindow::ToggleOf(HUDToggle which) const {
     return Field(*this, which).Get();

@@ -88,7 +88,8 @@ RectTransform& Place(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pi
 // A label filling its parent's rectangle; it takes no pointer.
 ObjectTemplate Label(std::string name, std::string text, float fontSize,
                      std::function<void(RichText&)> wire = {}) {
-    return Node(std::move(name), {[text = std::move(text), fontSize, wire = std::move(wire)](GameObject& object) {
+    return Node(std::move(name),
+                {[text = std::move(text), fontSize, wire = std::move(wire)](GameObject& object) {
                     Place(object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                     auto& label = object.AddComponent<RichText>();
                     label.SetText(text);
@@ -103,14 +104,14 @@ ObjectTemplate Label(std::string name, std::string text, float fontSize,
 }
 
 ObjectTemplate Header() {
-    return Node("Header",
-                {[](GameObject& object) {
+    return Node("Header", {[](GameObject& object) {
                     Place(object, {0, 1}, {1, 1}, {0.5f, 1}, {0, HEADER_HEIGHT}, {0, 0});
                     object.AddComponent<Image>().SetColor(PANEL);
                     Enclosing<HUDWindow>(object).SetHeaderObject(object);
                 }},
-                {Label("HeaderText", "Home", 40.0f,
-                       [](RichText& label) { Enclosing<HUDWindow>(label.gameObject()).SetHeaderLabel(label); })});
+                {Label("HeaderText", "Home", 40.0f, [](RichText& label) {
+                    Enclosing<HUDWindow>(label.gameObject()).SetHeaderLabel(label);
+                })});
 }
 
 ObjectTemplate BarToggle(std::size_t index) {
@@ -124,8 +125,7 @@ ObjectTemplate BarToggle(std::size_t index) {
                               image.SetRaycastTarget(false);
                               Enclosing<Toggle>(object).SetCheckmark(&image);
                           }});
-    return Node(entry.name,
-                {[entry, from, to](GameObject& object) {
+    return Node(entry.name, {[entry, from, to](GameObject& object) {
                     Place(object, {from, 0}, {to, 1}, {0.5f, 0.5f}, {-TOGGLE_GAP, -TOGGLE_GAP}, {0, 0});
                     object.AddComponent<Image>().SetColor(TOGGLE_OFF);
                     auto& toggle = object.AddComponent<Toggle>();
@@ -141,8 +141,7 @@ ObjectTemplate NavigationBar() {
     for (std::size_t index = 0; index < BAR.size(); ++index) {
         toggles.push_back(BarToggle(index));
     }
-    return Node("NavigationBar",
-                {[](GameObject& object) {
+    return Node("NavigationBar", {[](GameObject& object) {
                     Place(object, {0, 0}, {1, 0}, {0.5f, 0}, {0, BAR_HEIGHT}, {0, 0});
                     object.AddComponent<Image>().SetColor(PANEL);
                     object.AddComponent<ToggleGroup>().SetAllowSwitchOff(false);
@@ -151,8 +150,7 @@ ObjectTemplate NavigationBar() {
 }
 
 ObjectTemplate HomeButton() {
-    return Node("HomeButton",
-                {[](GameObject& object) {
+    return Node("HomeButton", {[](GameObject& object) {
                     Place(object, {1, 0}, {1, 0}, {1, 0}, {HOME_BUTTON_SIZE, HOME_BUTTON_SIZE},
                           {-TOGGLE_GAP, BAR_HEIGHT + TOGGLE_GAP});
                     object.AddComponent<Image>().SetColor(TOGGLE_OFF);
@@ -164,8 +162,7 @@ ObjectTemplate HomeButton() {
 }  // namespace
 
 Platform::ObjectTemplate HUDWindowTemplate() {
-    return Node("HUDWindow",
-                {[](GameObject& object) {
+    return Node("HUDWindow", {[](GameObject& object) {
                     auto& canvas = object.AddComponent<Canvas>();
                     canvas.SetScaleWithScreenSize(REFERENCE_RESOLUTION, 0.0f);
                     canvas.SetSortingOrder(SORTING_ORDER);

@@ -1,6 +1,6 @@
 #include "framework/core/extensions/PreferencesExtensions.h"
 
-#include "support/InMemoryPreferences.h"
+#include "platform/prefs/MemoryPreferences.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +28,7 @@ using Modules::Common::Extensions::PreferencesExtensions;
 
 class PreferencesExtensionsTest : public ::testing::Test {
 protected:
-    Testing::InMemoryPreferences preferences;
+    Platform::MemoryPreferences preferences;
 };
 
 TEST_F(PreferencesExtensionsTest, AKeyNeverSetReadsTrue) {

@@ -4,8 +4,6 @@
 
 #include "GameplayTest.h"
 #include "framework/core/systems/System.h"
-#include "framework/services/audio/AudioContainer.h"
-#include "framework/services/audio/AudioManager.h"
 #include "game/core/gameplay/ClickComponent.h"
 #include "game/core/gameplay/CurrencyComponent.h"
 #include "game/core/gameplay/CurrencyPunchSystem.h"
@@ -41,14 +39,7 @@ protected:
         effect->name = "Sparkles";
         templates["scene/Sparkles.json"] = effect;
 
-        auto& audio = scene().CreateObject("Audio");
-        auto& general = audio.AddComponent<Platform::AudioSource>(audioBackend);
-        auto& melody = audio.AddComponent<Platform::AudioSource>(audioBackend);
-        auto& container = audio.AddComponent<Modules::Audio::AudioContainer>(
-            general.GetHandle<Platform::AudioSource>(), melody.GetHandle<Platform::AudioSource>());
-        auto settings = std::make_shared<Modules::Audio::AudiosSettings>();
-        settings->Sounds = {Modules::Audio::Sound({1, 0}, Platform::AudioClip("sounds/tap.wav"))};
-        audioManager = std::make_unique<Modules::Audio::AudioManager>(container, settings);
+        audioManager = MakeAudioManager();
     }
 
     Platform::GameObject& SpawnCharacter() {

@@ -9,6 +9,8 @@
 
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/core/systems/SystemsExtensions.h"
+#include "framework/services/audio/AudioContainer.h"
+#include "framework/services/audio/AudioManager.h"
 #include "game/core/gameplay/ComponentTypes.h"
 #include "game/core/gameplay/Entity.h"
 #include "platform/audio/AudioSource.h"
@@ -74,6 +76,19 @@ protected:
     }
     // Builds the shipped scene file `path` (relative to assets/) at the scene root.
     Platform::GameObject& SpawnAsset(std::string_view path) { return Spawn(ReadAsset(path)); }
+
+    // An audio manager over a container object of the scene whose settings list the
+    // tap sound {1, 0} as "sounds/tap.wav"; its sources play on the recording backend.
+    std::unique_ptr<Modules::Audio::AudioManager> MakeAudioManager() {
+        auto& audio = scene().CreateObject("Audio");
+        auto& general = audio.AddComponent<Platform::AudioSource>(audioBackend);
+        auto& melody = audio.AddComponent<Platform::AudioSource>(audioBackend);
+        auto& container = audio.AddComponent<Modules::Audio::AudioContainer>(
+            general.GetHandle<Platform::AudioSource>(), melody.GetHandle<Platform::AudioSource>());
+        auto settings = std::make_shared<Modules::Audio::AudiosSettings>();
+        settings->Sounds = {Modules::Audio::Sound({1, 0}, Platform::AudioClip("sounds/tap.wav"))};
+        return std::make_unique<Modules::Audio::AudioManager>(container, settings);
+    }
 
     template <class T>
     static T& Get(Platform::GameObject& object) {

@@ -4,18 +4,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "game/core/common/keys/CommonKeys.h"
 #include "framework/core/architecture/IPublishable.h"
 #include "framework/core/di/DIExtensions.h"
 #include "framework/core/loop/IExecutable.h"
 #include "game/core/player/controllers/PlayerConfigController.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/controllers/PlayerDataController.h"
+#include "game/core/player/controllers/PlayerLevelController.h"
+#include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/core/player/controllers/PlayerNicknameController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/core/player/managers/PlayerManager.h"
+#include "framework/core/loop/IUpdatable.h"
+#include "framework/services/ads/AdsManager.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
 #include "support/game/PlayerWorld.h"
 
 namespace {
@@ -25,6 +33,7 @@ using Modules::Configurations::Managers::ConfigurationsManager;
 using Modules::Data::Managers::DataManager;
 using Modules::DI::BindInterfacesByParentAndSelfTo;
 using Modules::Loop::IExecutable;
+using Modules::Loop::IUpdatable;
 using Modules::Remote::Managers::RemoteManager;
 using Platform::DI::Container;
 using namespace Player::Controllers;
@@ -44,12 +53,20 @@ protected:
         root.Bind<RemoteManager>().FromInstance(*world.remote.remoteManager);
         root.Bind<ConfigurationsManager>().FromInstance(world.currencies.configurationsManager);
         root.BindInterfacesTo<OtherFeatureController>().AsSingle();
+        root.BindInterfacesAndSelfTo<Modules::Ads::AdsManager>()
+            .WithArguments(std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
+                                                                             Platform::AdLogLevel::None,
+                                                                             "test-app-key"),
+                           std::shared_ptr<Platform::AdNetwork>(network), queue)
+            .AsSingle();
 
         Container& player = root.CreateChild("player");
         BindInterfacesByParentAndSelfTo<PlayerRemoteController>(player).AsSingle();
         BindInterfacesByParentAndSelfTo<PlayerDataController>(player).AsSingle();
         BindInterfacesByParentAndSelfTo<PlayerConfigController>(player).AsSingle();
+        BindInterfacesByParentAndSelfTo<PlayerMiningController>(player).AsSingle();
         BindInterfacesByParentAndSelfTo<PlayerCurrencyController>(player).AsSingle();
+        BindInterfacesByParentAndSelfTo<PlayerLevelController>(player).AsSingle();
         BindInterfacesByParentAndSelfTo<PlayerNicknameController>(player).AsSingle();
         player.Bind<PlayerManager>().AsSingle();
         root.Bind<PlayerManager>().FromContainer(player).AsSingle();
@@ -60,16 +77,21 @@ protected:
     }
 
     Support::Game::PlayerWorld world;
+    Platform::MainThreadQueue queue;
+    std::shared_ptr<Platform::ScriptedAdNetwork> network = std::make_shared<Platform::ScriptedAdNetwork>();
     Container root;
     Container* playerContainer = nullptr;
 };
 
-TEST_F(PlayerCompositionTest, TheFacadeGivesTheWalletTheNicknameAndNothingOfOtherFeatures) {
+TEST_F(PlayerCompositionTest, TheFacadeGivesTheWalletTheLevelTheNicknameAndNothingOfOtherFeatures) {
     auto& manager = root.Resolve<PlayerManager>();
 
     PlayerCurrencyController* wallet = nullptr;
     ASSERT_TRUE(manager.TryGetController(wallet));
     EXPECT_EQ(wallet, &playerContainer->Resolve<PlayerCurrencyController>());
+    PlayerLevelController* level = nullptr;
+    ASSERT_TRUE(manager.TryGetController(level));
+    EXPECT_EQ(level, &playerContainer->Resolve<PlayerLevelController>());
     PlayerNicknameController* nickname = nullptr;
     ASSERT_TRUE(manager.TryGetController(nickname));
     EXPECT_EQ(nickname, &playerContainer->Resolve<PlayerNicknameController>());
@@ -100,6 +122,24 @@ TEST_F(PlayerCompositionTest, TheRunOnceObjectsAreTheConfigTheWalletThenTheNickn
     EXPECT_EQ(wallet->Currencies().size(), 2u);
     EXPECT_EQ(wallet->Resources().size(), 1u);
     EXPECT_EQ(nickname->Nickname(), "Newcomer");
+}
+
+TEST_F(PlayerCompositionTest, TheMiningControllerIsTheFeaturesOnlyUpdatableAndTheLevelItsInitialiseHook) {
+    EXPECT_THAT(root.ResolveAll<IUpdatable>(), ElementsAre(&playerContainer->Resolve<PlayerMiningController>()));
+    EXPECT_THAT(root.ResolveAll<Platform::DI::IInitializable>(),
+                ElementsAre(&playerContainer->Resolve<PlayerLevelController>()));
+}
+
+TEST_F(PlayerCompositionTest, TheLevelControllerFollowsTheWalletFromTheInitialiseHooks) {
+    auto& wallet = playerContainer->Resolve<PlayerCurrencyController>();
+    auto& level = playerContainer->Resolve<PlayerLevelController>();
+    wallet.Execute();
+
+    PlayerCurrencyController::CurrencyModelPtr experience;
+    ASSERT_TRUE(wallet.TryAddCurrency(Common::Keys::CommonKeys::ExperienceKey, 100.0f, experience));
+
+    EXPECT_EQ(level.Level(), 1);
+    EXPECT_EQ(world.Stored().level, 1);
 }
 
 TEST_F(PlayerCompositionTest, DisposingTheContainerSavesThePlayerRecord) {

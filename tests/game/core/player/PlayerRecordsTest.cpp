@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/core/common/keys/CommonKeys.h"
@@ -12,8 +10,6 @@
 #include "platform/serialization/EngineJsonWriter.h"
 #include "platform/serialization/GeneralJsonWriter.h"
 #include "platform/serialization/JsonReader.h"
-#include "support/SourceDirectory.h"
-#include "support/game/CurrencyLibrary.h"
 
 namespace {
 
@@ -73,54 +69,6 @@ TEST(PlayerRecord, ACopyHasTheSameProfileInListsOfItsOwnAtLevelZero) {
     copy.resources.clear();
     EXPECT_EQ(original.currencies.front().value, 12.5f);
     EXPECT_EQ(original.resources.size(), 1u);
-}
-
-// The text of a file of the repository.
-std::string ReadShipped(const char* path) {
-    std::ifstream stream(Testing::SourceDirectory() / path);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-// The shipped remote defaults describe a playable start and economy.
-class ShippedPlayerRemoteInfo : public ::testing::Test {
-protected:
-    PlayerRemoteInfo remote = ParseJson<PlayerRemoteInfo>(ReadShipped("assets/remote/PlayerRemoteInfo.json"));
-    std::shared_ptr<const Items::Currency::Configs::CurrencyConfigurationSO> currencies =
-        Support::Game::MakeCurrencyConfiguration(ReadShipped("assets/configs/CurrencyConfigurationSO.json"));
-};
-
-TEST_F(ShippedPlayerRemoteInfo, StartsANewPlayerWithNothingEarnedAndFullEnergy) {
-    const PlayerData& start = remote.defaultPlayerData;
-
-    EXPECT_FALSE(start.nickname.empty());
-    EXPECT_EQ(start.level, 0);
-    EXPECT_EQ(start.currencies, (std::vector{CurrencyData(CommonKeys::CoinKey, 0.0f),
-                                             CurrencyData(CommonKeys::ExperienceKey, 0.0f)}));
-    EXPECT_EQ(start.resources,
-              (std::vector{ResourceData(CommonKeys::EnergyKey, Resource<float>(20.0f, 20.0f))}));
-    EXPECT_GT(remote.experienceToIncreaseLevel, 0.0f);
-}
-
-TEST_F(ShippedPlayerRemoteInfo, RegeneratesEnergyForFreeAndMinesOnlyConfiguredKeys) {
-    ASSERT_FALSE(remote.miningRemoteInfos.empty());
-    const auto& regeneration = remote.miningRemoteInfos.front();
-    EXPECT_TRUE(regeneration.resourcesToRemove.empty());
-    EXPECT_TRUE(regeneration.currenciesToRemove.empty());
-    ASSERT_EQ(regeneration.resourcesToAdd.size(), 1u);
-    EXPECT_EQ(regeneration.resourcesToAdd.front().key, CommonKeys::EnergyKey);
-    EXPECT_GT(regeneration.resourcesToAdd.front().amount.value, 0.0f);
-
-    const auto& configs = currencies->CurrencyConfigs();
-    for (const auto& recipe : remote.miningRemoteInfos) {
-        for (const auto& entry : recipe.currenciesToAdd) {
-            EXPECT_TRUE(configs.contains(entry.key));
-        }
-        for (const auto& entry : recipe.resourcesToAdd) {
-            EXPECT_TRUE(configs.contains(entry.key));
-        }
-    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(AlertsManagerTest, RunsCopiesOfTheShippedAlertsInTheirConfiguredOrder) {
             .AsSingle()
             .Eager();
     };
-    Start(assets.Library()->variants.at(0));
+    Start(assets.ShippedAlerts());
     const Alerts::Managers::AlertsManager& manager = Manager();
 
     ASSERT_NE(manager.Config(), nullptr);

@@ -18,6 +18,7 @@
 #include "framework/ui/elements/UIElementsContainer.h"
 #include "framework/ui/elements/UIElementsManager.h"
 #include "framework/ui/states/StatesManager.h"
+#include "game/core/CoreAssetTypes.h"
 #include "game/core/gameplay/CurrencySignal.h"
 #include "game/core/gameplay/ResourceSignal.h"
 #include "game/core/items/currency/models/CurrencyModel.h"
@@ -54,6 +55,15 @@ public:
     std::shared_ptr<const Modules::Common::ScriptableLibrary> Library() {
         return loader.Load<Modules::Common::ScriptableLibrary>("settings/ScriptableLibrary.json");
     }
+    // The alerts configuration that the shipped library lists.
+    std::shared_ptr<const Platform::Asset> ShippedAlerts() {
+        for (const auto& variant : Library()->variants) {
+            if (dynamic_cast<const Alerts::Configs::AlertsConfigurationSO*>(variant.get()) != nullptr) {
+                return variant;
+            }
+        }
+        throw std::logic_error("the shipped library lists no alerts configuration");
+    }
 
     // An alerts configuration written in a test.
     static std::shared_ptr<const Alerts::Configs::AlertsConfigurationSO> Configuration(
@@ -71,6 +81,7 @@ private:
         Common::Views::RegisterViewElementTypes(self.templates.reader.Registrar());
         Platform::AssetTypes types;
         Modules::Common::RegisterSettingsAssetTypes(types);
+        Game::RegisterCoreAssetTypes(types);
         Alerts::Configs::RegisterAlertsAssetTypes(types);
         Modules::UI::Elements::RegisterElementsAssetTypes(
             types, [&self](std::string_view path) { return self.templates.reader.Load(path); });

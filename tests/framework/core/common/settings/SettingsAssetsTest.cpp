@@ -39,12 +39,8 @@ protected:
     AssetLoader loader{Testing::SourceDirectory() / "assets", SettingsTypes()};
 };
 
-TEST_F(ShippedSettingsTest, TheShippedLibraryLoads) {
-    auto library = loader.Load<ScriptableLibrary>("settings/ScriptableLibrary.json");
-    for (const auto& variant : library->variants) {
-        EXPECT_NE(variant, nullptr);
-    }
-}
+// The shipped library lists the game's configuration assets, which the framework does
+// not know; the game's tests load it.
 
 TEST_F(ShippedSettingsTest, TheShippedKeysSettingsNameTheCurrencyGroup) {
     auto keys = loader.Load<KeysSettings>("settings/KeysSettings.json");

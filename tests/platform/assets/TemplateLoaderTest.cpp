@@ -1,0 +1,120 @@
+#include "platform/assets/TemplateLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/assets/AssetLoadError.h"
+#include "platform/engine/GameObject.h"
+#include "support/EngineFixture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using Platform::AssetLoadError;
+using Platform::ComponentTypeError;
+using Platform::ComponentTypes;
+using Platform::TemplateLoader;
+using ::testing::HasSubstr;
+
+// A component whose one editor value is read from its entry.
+class Label : public Platform::Component {
+public:
+    std::string text;
+};
+
+class TemplateLoaderTest : public Support::EngineTest {
+protected:
+    TemplateLoaderTest() {
+        types.Register("Label", [](Platform::GameObject& object, const Platform::Serialization::Json& data) {
+            object.AddComponent<Label>().text = data.value("text", std::string("default"));
+        });
+    }
+
+    std::string LoadError(const std::string& path) {
+        try {
+            loader.Load(path);
+        } catch (const AssetLoadError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    Testing::TempDirectory root;
+    ComponentTypes types;
+    TemplateLoader loader{root.Path(), types};
+};
+
+TEST_F(TemplateLoaderTest, BuildsTheObjectTreeWithComponentsReadFromTheirEntries) {
+    root.Write("window.json", R"({
+        "name": "Window", "active": false, "layer": 5,
+        "localPosition": {"x": 1, "y": 2}, "localScale": {"x": 2, "y": 2, "z": 1}, "localRotation": 90,
+        "components": [{"type": "Label", "text": "Coins"}],
+        "children": [{"name": "Body", "components": [{"type": "Label"}]}]
+    })");
+
+    const auto made = loader.Load("window.json");
+    Platform::GameObject& window = scene().Instantiate(*made);
+
+    EXPECT_EQ(window.name(), "Window");
+    EXPECT_FALSE(window.activeSelf());
+    EXPECT_EQ(window.layer(), 5);
+    EXPECT_FLOAT_EQ(window.transform().localPosition().y, 2.0f);
+    EXPECT_FLOAT_EQ(window.transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(window.transform().localRotation(), 90.0f);
+    EXPECT_EQ(window.GetComponent<Label>()->text, "Coins");
+    ASSERT_EQ(window.transform().childCount(), 1u);
+    EXPECT_EQ(window.transform().GetChild(0).gameObject().GetComponent<Label>()->text, "default");
+}
+
+TEST_F(TemplateLoaderTest, AFileIsReadOnceAndIncludedTemplatesTakeTheNamesGivenBesideThem) {
+    root.Write("icon.json", R"({"name": "Icon", "components": [{"type": "Label", "text": "coin"}]})");
+    root.Write("panel.json", R"({"name": "Panel", "children": [{"template": "icon.json", "name": "Left"},
+                                                               {"template": "icon.json", "active": false}]})");
+
+    const auto panel = loader.Load("panel.json");
+
+    EXPECT_EQ(loader.Load("./panel.json"), panel);
+    ASSERT_EQ(panel->children.size(), 2u);
+    EXPECT_EQ(panel->children[0].name, "Left");
+    EXPECT_EQ(panel->children[1].name, "Icon");
+    EXPECT_FALSE(panel->children[1].active);
+    EXPECT_EQ(panel->children[1].components.size(), 1u);
+}
+
+TEST_F(TemplateLoaderTest, BrokenFilesAreErrorsNamingTheFileAndTheFault) {
+    root.Write("text.json", "not json");
+    root.Write("unknown.json", R"({"components": [{"type": "Sprite"}]})");
+    root.Write("untagged.json", R"({"components": [{"text": "x"}]})");
+    root.Write("scale.json", R"({"localScale": 2})");
+    root.Write("self.json", R"({"children": [{"template": "self.json"}]})");
+    root.Write("escape.json", R"({"children": [{"template": "../outside.json"}]})");
+
+    const struct {
+        const char* file;
+        const char* fault;
+    } cases[] = {
+        {"missing.json", "cannot be opened"},
+        {"text.json", "one JSON object"},
+        {"unknown.json", "unknown component type \"Sprite\""},
+        {"untagged.json", "\"type\" tag"},
+        {"scale.json", "\"localScale\""},
+        {"self.json", "includes itself"},
+        {"escape.json", "inside the asset root"},
+    };
+    for (const auto& example : cases) {
+        EXPECT_THAT(LoadError(example.file), HasSubstr(example.fault)) << example.file;
+    }
+    EXPECT_THAT(LoadError("missing.json"), HasSubstr("missing.json"));
+}
+
+TEST(ComponentTypesTest, ATagRegisteredTwiceIsASetUpError) {
+    ComponentTypes types;
+    types.Register("Label", [](Platform::GameObject&, const Platform::Serialization::Json&) {});
+    EXPECT_THROW(types.Register("Label", [](Platform::GameObject&, const Platform::Serialization::Json&) {}),
+                 ComponentTypeError);
+    EXPECT_EQ(types.Find("Other"), nullptr);
+}
+
+}  // namespace

@@ -115,7 +115,7 @@ std::vector<std::string> ReadPaths(const ComponentData& data, std::string_view n
 
 void ThrowMissingLink(const GameObject& from, std::string_view member, const std::string& path) {
     throw TemplateDataError("\"" + std::string(member) + "\" of \"" + from.name() + "\" names \"" + path +
-                            "\", where there is no object with the component it needs");
+                            "\", which leads to nothing it can use");
 }
 
 }  // namespace detail

@@ -1,24 +1,38 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
 #include "platform/math/Vector.h"
+#include "platform/serialization/Json.h"
 
-// Readers for the member kinds of template data that the serialization kit has
-// no conversion of its own for. Each leaves its field alone when the member is
-// missing and throws Platform::Serialization::ReadError, naming the member, when
-// it has the wrong kind.
+namespace Platform {
+
+// A link of template data that leads nowhere: a path with no object, or an
+// object without the component the link needs. Thrown while the template is
+// instantiated, once its tree is built.
+class TemplateDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace Platform
+
+// Readers for the member kinds of a component's entry in a template file that the
+// serialization kit has no conversion of its own for. Each leaves its field alone
+// when the member is missing and throws Platform::Serialization::ReadError,
+// naming the member, when it has the wrong kind.
 namespace Platform::TemplateFields {
+
+using ComponentData = Serialization::Json;
 
 // {"x", "y"}; a missing coordinate keeps its value.
 void ReadVec2(const ComponentData& data, std::string_view name, Vec2& field);

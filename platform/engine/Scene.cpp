@@ -19,6 +19,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) {
+    const std::size_t firstObject = objects_.size();
     ++buildDepth_;
     GameObject* root = nullptr;
     try {
@@ -36,7 +37,13 @@ GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) 
         }
     } catch (...) {
         if (--buildDepth_ == 0) {
+            // A failed build leaves nothing behind: no hook of its objects runs,
+            // and what was built goes at the end of the frame.
             whenBuilt_.clear();
+            deferredCreation_.clear();
+            if (firstObject < objects_.size()) {
+                Destroy(*objects_[firstObject]);
+            }
         }
         throw;
     }

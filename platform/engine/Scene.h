@@ -29,7 +29,8 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 
     // Builds the template's tree under `parent`. The components' OnCreated run
-    // once the whole tree exists, in tree order.
+    // once the whole tree exists, in tree order. When building throws, no hook of
+    // the new objects runs and they are destroyed at the end of the frame.
     GameObject& Instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
 
     // While a template is being built: runs `action` once the whole tree exists,

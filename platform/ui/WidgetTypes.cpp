@@ -19,6 +19,7 @@ namespace {
 
 using Serialization::ReadMember;
 namespace Fields = TemplateFields;
+using TemplateFields::ComponentData;
 
 void ReadRectTransform(GameObject& object, const ComponentData& data) {
     RectTransform& rect = RectTransform::Ensure(object);
@@ -168,14 +169,14 @@ void ReadTextField(GameObject& object, const ComponentData& data) {
 
 }  // namespace
 
-void RegisterWidgetTypes(const RegisterComponentType& registerType) {
-    registerType("RectTransform", ReadRectTransform);
-    registerType("Canvas", ReadCanvas);
-    registerType("Image", ReadImage);
-    registerType("Text", ReadLabel<Text>);
-    registerType("RichText", ReadLabel<RichText>);
-    registerType("Slider", ReadSlider);
-    registerType("TextField", ReadTextField);
+void RegisterWidgetTypes(ComponentTypes& types) {
+    types.Register("RectTransform", ReadRectTransform);
+    types.Register("Canvas", ReadCanvas);
+    types.Register("Image", ReadImage);
+    types.Register("Text", ReadLabel<Text>);
+    types.Register("RichText", ReadLabel<RichText>);
+    types.Register("Slider", ReadSlider);
+    types.Register("TextField", ReadTextField);
 }
 
 }  // namespace Platform::UI

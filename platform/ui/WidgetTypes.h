@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/assets/ComponentTypes.h"
 
 namespace Platform::UI {
 
-// Hands the UI's component types to `registerType`, each under its class name as
+// Registers the UI's component types in `types`, each under its class name as
 // the tag, with the members their template data may carry (every one optional):
 //
 //   "RectTransform"  anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition ({"x", "y"})
@@ -22,6 +22,6 @@ namespace Platform::UI {
 //                    object whose label shows the text)
 //
 // Paths lead from the widget's own object down its children (see FindByPath).
-void RegisterWidgetTypes(const RegisterComponentType& registerType);
+void RegisterWidgetTypes(ComponentTypes& types);
 
 }  // namespace Platform::UI

@@ -9,7 +9,8 @@
 #include "framework/ui/windows/WindowsSettings.h"
 #include "game/features/home/windows/MiningComponentTypes.h"
 #include "game/features/home/windows/MiningWindow.h"
-#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/assets/TemplateLoader.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Scene.h"
 #include "platform/serialization/Json.h"
@@ -24,19 +25,20 @@ class HomeTemplates {
 public:
     static constexpr std::string_view MINING_WINDOW_PATH = "windows/MiningWindow.json";
 
-    HomeTemplates() : reader(Testing::SourceDirectory() / "assets") {
-        Platform::UI::RegisterWidgetTypes(reader.Registrar());
-        Mining::Windows::RegisterComponentTypes(reader.Registrar());
+    HomeTemplates() {
+        Platform::UI::RegisterWidgetTypes(types);
+        Mining::Windows::RegisterComponentTypes(types);
     }
 
     // The home window of the game's assets.
-    Platform::ObjectTemplate MiningWindow() { return *reader.Load(MINING_WINDOW_PATH); }
+    Platform::ObjectTemplate MiningWindow() { return *loader.Load(MINING_WINDOW_PATH); }
     // A template written in a test.
-    Platform::ObjectTemplate Read(const char* json) const {
-        return reader.Read(Platform::Serialization::Json::parse(json));
+    Platform::ObjectTemplate Read(const char* json) {
+        return loader.Build(Platform::Serialization::Json::parse(json), "test.json");
     }
 
-    Platform::ObjectTemplateReader reader;
+    Platform::ComponentTypes types;
+    Platform::TemplateLoader loader{Testing::SourceDirectory() / "assets", types};
 };
 
 // A windows container in `scene` and a windows manager over the templates a test

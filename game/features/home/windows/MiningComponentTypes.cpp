@@ -18,7 +18,7 @@ namespace Mining::Windows {
 namespace {
 
 namespace Fields = Platform::TemplateFields;
-using Platform::ComponentData;
+using Platform::TemplateFields::ComponentData;
 using Platform::GameObject;
 
 // Runs `set` on the component while it is still there.
@@ -77,10 +77,10 @@ void ReadResourcePanel(GameObject& object, const ComponentData& data) {
 
 }  // namespace
 
-void RegisterComponentTypes(const Platform::RegisterComponentType& registerType) {
-    registerType("MiningWindow", ReadMiningWindow);
-    registerType("CurrencyPanel", ReadCurrencyPanel);
-    registerType("ResourcePanel", ReadResourcePanel);
+void RegisterComponentTypes(Platform::ComponentTypes& types) {
+    types.Register("MiningWindow", ReadMiningWindow);
+    types.Register("CurrencyPanel", ReadCurrencyPanel);
+    types.Register("ResourcePanel", ReadResourcePanel);
 }
 
 }  // namespace Mining::Windows

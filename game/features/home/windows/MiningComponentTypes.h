@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/assets/ComponentTypes.h"
 
 namespace Mining::Windows {
 
-// Hands the home window's component types to `registerType`, each under its
+// Registers the home window's component types in `types`, each under its
 // class name as the tag, with the members of their template data (paths lead
 // from the component's own object down its children):
 //
@@ -15,6 +15,6 @@ namespace Mining::Windows {
 //                    goes to the window)
 //   "CurrencyPanel"  Key {"id", "value"}, currencyText (path of a RichText)
 //   "ResourcePanel"  Key, resourceText (path of a RichText), fillImage (path of an Image)
-void RegisterComponentTypes(const Platform::RegisterComponentType& registerType);
+void RegisterComponentTypes(Platform::ComponentTypes& types);
 
 }  // namespace Mining::Windows

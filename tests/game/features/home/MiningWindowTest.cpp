@@ -10,7 +10,6 @@
 #include "game/features/home/view/CurrencyPanel.h"
 #include "game/features/home/view/ResourcePanel.h"
 #include "game/features/home/windows/MiningWindow.h"
-#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"

@@ -10,11 +10,10 @@
 
 namespace Modules::UI::Elements {
 
-void RegisterElementsAssetTypes(Platform::AssetTypes& types, TemplateLoader loadTemplate) {
+void RegisterElementsAssetTypes(Platform::AssetTypes& types, Platform::TemplateLoader& templates) {
     types.Register<ElementsSettings>(
         std::string(ElementsSettings::TYPE_TAG),
-        [loadTemplate = std::move(loadTemplate)](const nlohmann::ordered_json& data,
-                                                 ElementsSettings& settings, Platform::AssetLoader&) {
+        [&templates](const nlohmann::ordered_json& data, ElementsSettings& settings, Platform::AssetLoader&) {
             Common::Json::RequireObject(data, "an ElementsSettings");
             bool convertToDictionary = settings.ConvertToDictionary();
             Common::Json::ReadMember(data, "ConvertToDictionary", convertToDictionary);
@@ -23,7 +22,7 @@ void RegisterElementsAssetTypes(Platform::AssetTypes& types, TemplateLoader load
             std::vector<Platform::ObjectTemplate> elements;
             elements.reserve(paths.size());
             for (const std::string& path : paths) {
-                elements.push_back(*loadTemplate(path));
+                elements.push_back(*templates.Load(path));
             }
             settings = ElementsSettings(std::move(elements), convertToDictionary);
         });

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string_view>
-
 #include "platform/assets/AssetTypes.h"
-#include "platform/engine/ObjectTemplate.h"
+#include "platform/assets/TemplateLoader.h"
 
 namespace Modules::UI::Elements {
 
-// The object template stored in the file `path`, relative to the asset root.
-// Throws when the file cannot be loaded or built.
-using TemplateLoader = std::function<std::shared_ptr<const Platform::ObjectTemplate>(std::string_view path)>;
-
 // Registers the overlay elements' settings asset (ElementsSettings) under its
 // TYPE_TAG. Stored as {"ConvertToDictionary": bool, "Elements": ["<template
-// file>", ...]}; each template is loaded through `loadTemplate`, in list order.
-// A missing member keeps its default; a member of the wrong kind throws
-// Common::Json::ReadError, which the asset loader reports as the file's error.
-void RegisterElementsAssetTypes(Platform::AssetTypes& types, TemplateLoader loadTemplate);
+// file>", ...]}; each template is loaded through `templates`, in list order,
+// which must outlive the registration. A missing member keeps its default; a
+// member of the wrong kind or a template that cannot be loaded is the settings
+// file's load error.
+void RegisterElementsAssetTypes(Platform::AssetTypes& types, Platform::TemplateLoader& templates);
 
 }  // namespace Modules::UI::Elements

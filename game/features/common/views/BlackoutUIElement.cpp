@@ -55,7 +55,7 @@ void BlackoutUIElement::SetRect(Platform::Rect rect) {
     }
 }
 
-void BlackoutUIElement::ReadFields(const Platform::ComponentData& data) {
+void BlackoutUIElement::ReadFields(const Platform::Serialization::Json& data) {
     using Platform::TemplateFields::LinkComponent;
     using Platform::UI::RectTransform;
     Platform::Serialization::ReadMember(data, "scaleFactor", scaleFactor_);

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector.h"
+#include "platform/serialization/Json.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -51,7 +51,7 @@ public:
     void SetPointerTransform(Platform::UI::RectTransform& pointerTransform);
     // Reads "scaleFactor" and the paths "maskImage", "pointerTransform",
     // "blackoutTransform" (kept, not read) and "canvas".
-    void ReadFields(const Platform::ComponentData& data);
+    void ReadFields(const Platform::Serialization::Json& data);
 
 protected:
     // While the target exists: fits the mask to the target's world rectangle,

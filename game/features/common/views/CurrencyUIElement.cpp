@@ -14,7 +14,7 @@ void CurrencyUIElement::SetRenderer(Platform::UI::Image& renderer) {
     renderer_ = renderer.GetHandle<Platform::UI::Image>();
 }
 
-void CurrencyUIElement::ReadFields(const Platform::ComponentData& data) {
+void CurrencyUIElement::ReadFields(const Platform::Serialization::Json& data) {
     Platform::TemplateFields::LinkComponent<Platform::UI::Image>(
         gameObject(), data, "renderer", [this](Platform::UI::Image& image) { SetRenderer(image); });
 }

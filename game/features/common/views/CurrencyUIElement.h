@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/Handle.h"
+#include "platform/serialization/Json.h"
 #include "platform/ui/Image.h"
 
 namespace Common::Views {
@@ -25,7 +25,7 @@ public:
     // Template data, set when the element's object is built.
     void SetRenderer(Platform::UI::Image& renderer);
     // Reads "renderer", the path of the object whose image shows the icon.
-    void ReadFields(const Platform::ComponentData& data);
+    void ReadFields(const Platform::Serialization::Json& data);
 
 private:
     Platform::Handle<Platform::UI::Image> renderer_;

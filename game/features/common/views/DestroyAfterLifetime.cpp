@@ -8,7 +8,7 @@
 
 namespace Common::Views {
 
-void DestroyAfterLifetime::ReadFields(const Platform::ComponentData& data) {
+void DestroyAfterLifetime::ReadFields(const Platform::Serialization::Json& data) {
     Platform::Serialization::ReadMember(data, "lifetime", lifetime_);
 }
 

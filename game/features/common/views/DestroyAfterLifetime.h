@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/Component.h"
+#include "platform/serialization/Json.h"
 
 namespace Common::Views {
 
@@ -18,7 +18,7 @@ public:
     float Lifetime() const { return lifetime_; }
 
     // Reads "lifetime", in seconds.
-    void ReadFields(const Platform::ComponentData& data);
+    void ReadFields(const Platform::Serialization::Json& data);
 
 protected:
     void OnCreated() override;

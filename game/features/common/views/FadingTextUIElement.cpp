@@ -34,7 +34,7 @@ void FadingTextUIElement::SetLabel(Platform::UI::RichText& label) {
     label_ = label.GetHandle<Platform::UI::RichText>();
 }
 
-void FadingTextUIElement::ReadFields(const Platform::ComponentData& data) {
+void FadingTextUIElement::ReadFields(const Platform::Serialization::Json& data) {
     Platform::Serialization::ReadMember(data, "height", height_);
     Platform::Serialization::ReadMember(data, "duration", duration_);
     Platform::TemplateFields::LinkComponent<Platform::UI::RichText>(

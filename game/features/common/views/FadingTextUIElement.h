@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "framework/ui/elements/UIElement.h"
-#include "platform/assets/ObjectTemplateReader.h"
 #include "platform/engine/Handle.h"
+#include "platform/serialization/Json.h"
 #include "platform/ui/RichText.h"
 
 namespace Platform {
@@ -36,7 +36,7 @@ public:
     void SetLabel(Platform::UI::RichText& label);
     // Reads "height" (the local y to rise to), "duration" (seconds) and
     // "label" (the path of the label's object).
-    void ReadFields(const Platform::ComponentData& data);
+    void ReadFields(const Platform::Serialization::Json& data);
 
 private:
     float height_ = 0.0f;

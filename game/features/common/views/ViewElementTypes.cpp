@@ -13,21 +13,21 @@ namespace Common::Views {
 namespace {
 
 template <class T>
-void Register(const Platform::RegisterComponentType& registerType) {
-    registerType(std::string(T::TYPE_TAG),
-                 [](Platform::GameObject& object, const Platform::ComponentData& data) {
-                     object.AddComponent<T>().ReadFields(data);
-                 });
+void Register(Platform::ComponentTypes& types) {
+    types.Register(std::string(T::TYPE_TAG),
+                   [](Platform::GameObject& object, const Platform::Serialization::Json& data) {
+                       object.AddComponent<T>().ReadFields(data);
+                   });
 }
 
 }  // namespace
 
-void RegisterViewElementTypes(const Platform::RegisterComponentType& registerType) {
-    Register<CurrencyUIElement>(registerType);
-    Register<FadingTextUIElement>(registerType);
-    Register<WarningUIElement>(registerType);
-    Register<BlackoutUIElement>(registerType);
-    Register<DestroyAfterLifetime>(registerType);
+void RegisterViewElementTypes(Platform::ComponentTypes& types) {
+    Register<CurrencyUIElement>(types);
+    Register<FadingTextUIElement>(types);
+    Register<WarningUIElement>(types);
+    Register<BlackoutUIElement>(types);
+    Register<DestroyAfterLifetime>(types);
 }
 
 }  // namespace Common::Views

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/assets/ComponentTypes.h"
 
 namespace Common::Views {
 
-// Hands the overlay view elements that template files may carry to
-// `registerType`, each under its class name as the tag: "CurrencyUIElement",
-// "FadingTextUIElement", "WarningUIElement", "BlackoutUIElement" and
-// "DestroyAfterLifetime". Each reads its editor values as its ReadFields says.
-void RegisterViewElementTypes(const Platform::RegisterComponentType& registerType);
+// Registers the overlay view elements in `types`, each under its class name as
+// the tag: "CurrencyUIElement" (renderer: path of its image),
+// "FadingTextUIElement" (height, duration, label: path of its rich text),
+// "WarningUIElement" (RectTransform: path of its rectangle),
+// "BlackoutUIElement" (scaleFactor; maskImage, pointerTransform,
+// blackoutTransform, canvas: paths) and "DestroyAfterLifetime" (lifetime, in
+// seconds). Paths lead from the element's own object down its children.
+void RegisterViewElementTypes(Platform::ComponentTypes& types);
 
 }  // namespace Common::Views

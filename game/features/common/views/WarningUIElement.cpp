@@ -8,7 +8,7 @@ void WarningUIElement::SetRectTransform(Platform::UI::RectTransform& rectTransfo
     rectTransform_ = rectTransform.GetHandle<Platform::UI::RectTransform>();
 }
 
-void WarningUIElement::ReadFields(const Platform::ComponentData& data) {
+void WarningUIElement::ReadFields(const Platform::Serialization::Json& data) {
     Platform::TemplateFields::LinkComponent<Platform::UI::RectTransform>(
         gameObject(), data, "RectTransform",
         [this](Platform::UI::RectTransform& rectTransform) { SetRectTransform(rectTransform); });

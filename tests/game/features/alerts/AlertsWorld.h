@@ -78,13 +78,12 @@ public:
 
 private:
     static Platform::AssetTypes Types(AlertsAssets& self) {
-        Common::Views::RegisterViewElementTypes(self.templates.reader.Registrar());
+        Common::Views::RegisterViewElementTypes(self.templates.types);
         Platform::AssetTypes types;
         Modules::Common::RegisterSettingsAssetTypes(types);
         Game::RegisterCoreAssetTypes(types);
         Alerts::Configs::RegisterAlertsAssetTypes(types);
-        Modules::UI::Elements::RegisterElementsAssetTypes(
-            types, [&self](std::string_view path) { return self.templates.reader.Load(path); });
+        Modules::UI::Elements::RegisterElementsAssetTypes(types, self.templates.loader);
         return types;
     }
 };

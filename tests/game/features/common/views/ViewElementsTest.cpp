@@ -15,7 +15,8 @@
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/common/views/WarningUIElement.h"
 #include "platform/assets/AssetLoader.h"
-#include "platform/assets/ObjectTemplateReader.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/assets/TemplateLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenDriver.h"
@@ -33,32 +34,36 @@ using Platform::Vec3;
 class ViewElementsTest : public Support::UITest {
 protected:
     ViewElementsTest() {
-        Platform::UI::RegisterWidgetTypes(reader.Registrar());
-        RegisterViewElementTypes(reader.Registrar());
+        Platform::UI::RegisterWidgetTypes(types);
+        RegisterViewElementTypes(types);
     }
 
     Modules::UI::Elements::UIElementsManager& Elements() {
         if (elements == nullptr) {
             Platform::AssetTypes types;
-            Modules::UI::Elements::RegisterElementsAssetTypes(
-                types, [this](std::string_view path) { return reader.Load(path); });
-            Platform::AssetLoader loader(Testing::SourceDirectory() / "assets", std::move(types));
+            Platform::AssetTypes assetTypes;
+            Modules::UI::Elements::RegisterElementsAssetTypes(assetTypes, templates);
+            Platform::AssetLoader loader(Testing::SourceDirectory() / "assets", std::move(assetTypes));
             settings = loader.Load<Modules::UI::Elements::ElementsSettings>("settings/ElementsSettings.json");
             elements = std::make_unique<Modules::UI::Elements::UIElementsManager>(overlay, *settings);
         }
         return *elements;
     }
 
-    // An element of a template written in a test, at the scene root.
+    Platform::ObjectTemplate Read(const char* json) {
+        return templates.Build(Platform::Serialization::Json::parse(json), "test.json");
+    }
+
+    // An element of a template written in a test, under the overlay canvas.
     template <class T>
     T& Make(const char* json) {
-        Platform::GameObject& object =
-            scene().Instantiate(reader.Read(Platform::Serialization::Json::parse(json)), &canvas.transform());
+        Platform::GameObject& object = scene().Instantiate(Read(json), &canvas.transform());
         return *object.GetComponent<T>();
     }
 
     Platform::Tweening::TweenDriver tweens{engine};
-    Platform::ObjectTemplateReader reader{Testing::SourceDirectory() / "assets"};
+    Platform::ComponentTypes types;
+    Platform::TemplateLoader templates{Testing::SourceDirectory() / "assets", types};
     Platform::UI::Canvas& canvas = MakeCanvas("Overlay", 100);
     Modules::UI::Elements::UIElementsContainer& overlay =
         scene().CreateObject("Elements").AddComponent<Modules::UI::Elements::UIElementsContainer>(canvas);
@@ -108,10 +113,10 @@ TEST_F(ViewElementsTest, AFadingTextRisesAndFadesUnderItsTargetThenRemovesItself
 
 TEST_F(ViewElementsTest, ALifetimeRemovesItsObjectInRealTimeAndNoneKeepsIt) {
     engine.clock().timeScale = 0.0f;
-    auto& timed = scene().Instantiate(reader.Read(Platform::Serialization::Json::parse(
-        R"({"components": [{"type": "DestroyAfterLifetime", "lifetime": 0.5}]})")));
-    auto& kept = scene().Instantiate(reader.Read(Platform::Serialization::Json::parse(
-        R"({"components": [{"type": "DestroyAfterLifetime", "lifetime": 0}]})")));
+    auto& timed =
+        scene().Instantiate(Read(R"({"components": [{"type": "DestroyAfterLifetime", "lifetime": 0.5}]})"));
+    auto& kept =
+        scene().Instantiate(Read(R"({"components": [{"type": "DestroyAfterLifetime", "lifetime": 0}]})"));
     const auto timedHandle = timed.GetHandle();
     const auto keptHandle = kept.GetHandle();
 

@@ -160,8 +160,8 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
         tweens
             .Float(0.0f, 1.0f, duration,
                    [self, target, start, deviation, curve = flyingCurve_](float t) {
-                       Platform::GameObject* icon = self.Get();
-                       if (icon == nullptr) {
+                       Platform::GameObject* flying = self.Get();
+                       if (flying == nullptr) {
                            return;
                        }
                        if (IsGone(target)) {
@@ -174,7 +174,7 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
                        const Platform::Vec3 straight = start + (end - start) * progress;
                        const Platform::Vec3 bend =
                            Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
-                       icon->transform().SetPosition(straight + bend);
+                       flying->transform().SetPosition(straight + bend);
                    })
             .OnComplete([self] { DestroyObject(self); })
             .SetLink(element->gameObject());

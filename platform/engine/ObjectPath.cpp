@@ -4,26 +4,46 @@
 
 namespace Platform {
 
-GameObject* FindByPath(GameObject& from, std::string_view path) {
+namespace {
+
+GameObject* Step(GameObject& current, std::string_view name) {
+    if (name.empty() || name == ".") {
+        return &current;
+    }
+    if (name == "..") {
+        Transform* parent = current.transform().parent();
+        return parent == nullptr ? nullptr : &parent->gameObject();
+    }
+    for (Transform* child : current.transform().children()) {
+        GameObject& candidate = child->gameObject();
+        if (!candidate.IsDestroying() && candidate.name() == name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* FindObject(GameObject& from, std::string_view path) {
     GameObject* current = &from;
-    while (!path.empty()) {
+    while (current != nullptr) {
         const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        GameObject* next = nullptr;
-        for (Transform* child : current->transform().children()) {
-            GameObject& candidate = child->gameObject();
-            if (!candidate.IsDestroying() && candidate.name() == name) {
-                next = &candidate;
-                break;
-            }
+        current = Step(*current, path.substr(0, slash));
+        if (slash == std::string_view::npos) {
+            break;
         }
-        if (next == nullptr) {
-            return nullptr;
-        }
-        current = next;
+        path.remove_prefix(slash + 1);
     }
     return current;
+}
+
+std::string ObjectPathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* above = object.transform().parent(); above != nullptr; above = above->parent()) {
+        path = above->gameObject().name() + "/" + path;
+    }
+    return path;
 }
 
 }  // namespace Platform

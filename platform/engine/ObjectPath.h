@@ -1,17 +1,19 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Platform {
 
 class GameObject;
 
-// The object that a path of child names leads to from `from`: names separated
-// by '/', each the first live child of that name; the empty path is `from`
-// itself. Null when a name matches no child.
-//
-//     FindByPath(window, "")              the window's own object
-//     FindByPath(window, "Panels/Coin")   the child "Coin" of its child "Panels"
-GameObject* FindByPath(GameObject& from, std::string_view path);
+// Finds an object by its path from `from`: names of children separated by "/"
+// walk down ("Body/Icon"), ".." goes up to the parent, and "" or "." is `from`
+// itself; empty steps are skipped ("Body//Icon" is "Body/Icon"). A step down takes the first child of that name, active or not, that
+// is not being destroyed. Null when nothing matches (also ".." above a root).
+GameObject* FindObject(GameObject& from, std::string_view path);
+
+// The names from the root down to `object`, joined by "/" (for messages).
+std::string ObjectPathOf(const GameObject& object);
 
 }  // namespace Platform

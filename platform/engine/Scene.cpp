@@ -19,31 +19,17 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) {
-    const std::size_t firstObject = objects_.size();
+    const std::size_t firstNewObject = objects_.size();
     ++buildDepth_;
     GameObject* root = nullptr;
     try {
         root = &Build(source, parent);
         if (buildDepth_ == 1) {
-            // Still inside the build, so what an action adds or instantiates
-            // waits for the creation hooks below like the rest of the tree.
-            while (!whenBuilt_.empty()) {
-                std::vector<std::function<void()>> actions;
-                actions.swap(whenBuilt_);
-                for (const auto& action : actions) {
-                    action();
-                }
-            }
+            FinishBuild();
         }
     } catch (...) {
         if (--buildDepth_ == 0) {
-            // A failed build leaves nothing behind: no hook of its objects runs,
-            // and what was built goes at the end of the frame.
-            whenBuilt_.clear();
-            deferredCreation_.clear();
-            if (firstObject < objects_.size()) {
-                Destroy(*objects_[firstObject]);
-            }
+            AbandonBuild(firstNewObject);
         }
         throw;
     }
@@ -61,6 +47,35 @@ GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) 
     return *root;
 }
 
+void Scene::AfterBuild(std::function<void()> call) {
+    if (buildDepth_ > 0) {
+        afterBuild_.push_back(std::move(call));
+    } else {
+        call();
+    }
+}
+
+void Scene::FinishBuild() {
+    // Indexed, as a call may queue further calls.
+    for (std::size_t i = 0; i < afterBuild_.size(); ++i) {
+        auto call = std::move(afterBuild_[i]);
+        call();
+    }
+    afterBuild_.clear();
+}
+
+void Scene::AbandonBuild(std::size_t firstNewObject) {
+    // A half-built tree must not stay in the scene, nor its queued calls and
+    // creation hooks run with the next build. Nothing of it was created yet, so
+    // no destruction hook runs either.
+    afterBuild_.clear();
+    deferredCreation_.clear();
+    for (std::size_t i = firstNewObject; i < objects_.size(); ++i) {
+        MarkForDestruction(*objects_[i]);
+        destroyRequested_ = true;
+    }
+}
+
 GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
     GameObject& object = CreateObject(source.name, parent);
     object.active_ = source.active;
@@ -76,17 +91,6 @@ GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
         Build(child, &transform);
     }
     return object;
-}
-
-void Scene::WhenBuilt(std::function<void()> action) {
-    if (!action) {
-        return;
-    }
-    if (buildDepth_ > 0) {
-        whenBuilt_.push_back(std::move(action));
-        return;
-    }
-    action();
 }
 
 void Scene::RequestCreation(Component& component) {

@@ -28,16 +28,18 @@ public:
     // A new empty object, a root or a child of `parent`.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
 
-    // Builds the template's tree under `parent`. The components' OnCreated run
-    // once the whole tree exists, in tree order. When building throws, no hook of
-    // the new objects runs and they are destroyed at the end of the frame.
+    // Builds the template's tree under `parent`. Once the whole tree exists, the
+    // calls queued with AfterBuild run, then the components' OnCreated, in tree
+    // order. When building throws (a component cannot be set up, a link cannot
+    // be resolved), the objects made so far are destroyed, nothing queued runs,
+    // and the error goes on to the caller.
     GameObject& Instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
 
-    // While a template is being built: runs `action` once the whole tree exists,
-    // before any creation hook, in the order the actions were given (so a
-    // component added from data can be linked to objects built after it).
-    // Outside a build: runs it now.
-    void WhenBuilt(std::function<void()> action);
+    // Runs `call` when the tree being instantiated is complete, before any of
+    // its creation hooks: how a component set up from a template finds the other
+    // objects of that template it refers to. Calls run in the order queued (also
+    // those queued by a call); outside a build, `call` runs at once.
+    void AfterBuild(std::function<void()> call);
 
     // Marks the object, its descendants and their components for destruction at
     // the end of the frame. Calling it again is harmless.
@@ -65,6 +67,8 @@ private:
     friend class GameObject;
 
     GameObject& Build(const ObjectTemplate& source, Transform* parent);
+    void FinishBuild();
+    void AbandonBuild(std::size_t firstNewObject);
     void RequestCreation(Component& component);
     void RunCreation(Component& component);
     void RunCreationFor(GameObject& object);
@@ -76,7 +80,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
     std::vector<std::weak_ptr<Component>> deferredCreation_;
-    std::vector<std::function<void()>> whenBuilt_;
+    std::vector<std::function<void()>> afterBuild_;
     int buildDepth_ = 0;
     bool destroyRequested_ = false;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <utility>
 
+#include "platform/core/EnumInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector.h"
@@ -59,6 +61,8 @@ public:
     void SetScaleFactor(float factor);
     CanvasScaleMode scaleMode() const { return scaleMode_; }
     // Scales with the screen from `referenceResolution` (both sides above zero).
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void SetScaleWithScreenSize(Vec2 referenceResolution, float matchWidthOrHeight);
     void SetConstantPixelSize(float factor);
 
@@ -116,3 +120,22 @@ private:
 };
 
 }  // namespace Platform::UI
+
+// The enumerations' names, as template files write them.
+template <>
+struct Platform::EnumInfo<Platform::UI::RenderMode> {
+    using E = Platform::UI::RenderMode;
+    static constexpr std::array members{
+        EnumMember<E>{E::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+        EnumMember<E>{E::ScreenSpaceCamera, "ScreenSpaceCamera"},
+        EnumMember<E>{E::WorldSpace, "WorldSpace"},
+    };
+};
+template <>
+struct Platform::EnumInfo<Platform::UI::CanvasScaleMode> {
+    using E = Platform::UI::CanvasScaleMode;
+    static constexpr std::array members{
+        EnumMember<E>{E::ConstantPixelSize, "ConstantPixelSize"},
+        EnumMember<E>{E::ScaleWithScreenSize, "ScaleWithScreenSize"},
+    };
+};

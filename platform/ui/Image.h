@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
+#include "platform/core/EnumInfo.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/Graphic.h"
 
@@ -74,3 +76,24 @@ private:
 };
 
 }  // namespace Platform::UI
+
+// The enumerations' names, as template files write them.
+template <>
+struct Platform::EnumInfo<Platform::UI::ImageType> {
+    using E = Platform::UI::ImageType;
+    static constexpr std::array members{
+        EnumMember<E>{E::Simple, "Simple"},
+        EnumMember<E>{E::Filled, "Filled"},
+    };
+};
+template <>
+struct Platform::EnumInfo<Platform::UI::FillMethod> {
+    using E = Platform::UI::FillMethod;
+    static constexpr std::array members{
+        EnumMember<E>{E::Horizontal, "Horizontal"},
+        EnumMember<E>{E::Vertical, "Vertical"},
+        EnumMember<E>{E::Radial90, "Radial90"},
+        EnumMember<E>{E::Radial180, "Radial180"},
+        EnumMember<E>{E::Radial360, "Radial360"},
+    };
+};

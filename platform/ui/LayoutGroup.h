@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/core/EnumInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/math/Vector.h"
 
@@ -47,3 +50,22 @@ private:
 };
 
 }  // namespace Platform::UI
+
+// The enumerations' names, as template files write them.
+template <>
+struct Platform::EnumInfo<Platform::UI::LayoutAxis> {
+    using E = Platform::UI::LayoutAxis;
+    static constexpr std::array members{
+        EnumMember<E>{E::Horizontal, "Horizontal"},
+        EnumMember<E>{E::Vertical, "Vertical"},
+    };
+};
+template <>
+struct Platform::EnumInfo<Platform::UI::ChildAlignment> {
+    using E = Platform::UI::ChildAlignment;
+    static constexpr std::array members{
+        EnumMember<E>{E::Start, "Start"},
+        EnumMember<E>{E::Center, "Center"},
+        EnumMember<E>{E::End, "End"},
+    };
+};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/core/EnumInfo.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
@@ -60,3 +63,15 @@ private:
 };
 
 }  // namespace Platform::UI
+
+// The enumerations' names, as template files write them.
+template <>
+struct Platform::EnumInfo<Platform::UI::SliderDirection> {
+    using E = Platform::UI::SliderDirection;
+    static constexpr std::array members{
+        EnumMember<E>{E::LeftToRight, "LeftToRight"},
+        EnumMember<E>{E::RightToLeft, "RightToLeft"},
+        EnumMember<E>{E::BottomToTop, "BottomToTop"},
+        EnumMember<E>{E::TopToBottom, "TopToBottom"},
+    };
+};

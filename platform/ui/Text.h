@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
+#include "platform/core/EnumInfo.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform::UI {
@@ -35,3 +37,20 @@ private:
 };
 
 }  // namespace Platform::UI
+
+// The enumerations' names, as template files write them.
+template <>
+struct Platform::EnumInfo<Platform::UI::TextAlignment> {
+    using E = Platform::UI::TextAlignment;
+    static constexpr std::array members{
+        EnumMember<E>{E::TopLeft, "TopLeft"},
+        EnumMember<E>{E::Top, "Top"},
+        EnumMember<E>{E::TopRight, "TopRight"},
+        EnumMember<E>{E::Left, "Left"},
+        EnumMember<E>{E::Center, "Center"},
+        EnumMember<E>{E::Right, "Right"},
+        EnumMember<E>{E::BottomLeft, "BottomLeft"},
+        EnumMember<E>{E::Bottom, "Bottom"},
+        EnumMember<E>{E::BottomRight, "BottomRight"},
+    };
+};

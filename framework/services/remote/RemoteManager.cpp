@@ -18,9 +18,18 @@ using Platform::RemoteConfigStatus;
 
 void ThrowIfFailed(const RemoteConfigStatus& status, const char* operation) {
     if (!status.succeeded) {
-        throw RemoteConfigError(std::string("RemoteManager: the remote-config client failed to ") + operation +
-                                ": " + status.error);
+        throw RemoteConfigError(std::string("RemoteManager: the remote-config client failed to ") +
+                                operation + ": " + status.error);
     }
+}
+
+// The client, while anything still holds it.
+std::shared_ptr<RemoteConfigClient> Use(const std::weak_ptr<RemoteConfigClient>& client) {
+    std::shared_ptr<RemoteConfigClient> held = client.lock();
+    if (held == nullptr) {
+        throw RemoteConfigError("RemoteManager: the remote-config client was released before the load ended");
+    }
+    return held;
 }
 
 }  // namespace
@@ -65,8 +74,8 @@ RemoteConfigClient::Values RemoteManager::BuildDefaults() const {
         }
         const std::string name(*key);
         if (const auto earlier = classOfKey.find(name); earlier != classOfKey.end()) {
-            throw RemoteDefaultsError("RemoteManager: the remote defaults of classes " + earlier->second + " and " +
-                                      entry.TypeName() + " share the remote key \"" + name + "\"");
+            throw RemoteDefaultsError("RemoteManager: the remote defaults of classes " + earlier->second +
+                                      " and " + entry.TypeName() + " share the remote key \"" + name + "\"");
         }
         classOfKey.emplace(name, entry.TypeName());
         defaults.emplace(name, entry.ToEngineJson());
@@ -76,27 +85,29 @@ RemoteConfigClient::Values RemoteManager::BuildDefaults() const {
 
 Platform::Task RemoteManager::LoadAsync() {
     // Everything the later steps use is copied here, before the first wait, so
-    // they never reach back into the manager.
+    // they never reach back into the manager. The client is held weakly: a
+    // client that keeps a completion it never calls would otherwise keep this
+    // load alive, and the load the client, forever.
     RemoteConfigClient::Values defaults = BuildDefaults();
-    const std::shared_ptr<RemoteConfigClient> client = remoteConfig_;
+    const std::weak_ptr<RemoteConfigClient> client = remoteConfig_;
     Platform::MainThreadQueue& queue = queue_;
     const bool shouldFetch = remoteSettings_->ShouldFetchOnStart();
 
     using Step = detail::CompletionOnMainThread<RemoteConfigStatus>;
-    const auto [published] = co_await Step(queue, [&](Step::Callback done) {
-        client->SetDefaults(std::move(defaults), std::move(done));
-    });
+    const auto [published] = co_await Step(
+        queue, [&](Step::Callback done) { Use(client)->SetDefaults(std::move(defaults), std::move(done)); });
     ThrowIfFailed(published, "set the defaults");
 
     if (shouldFetch) {
-        const auto [fetched] = co_await Step(
-            queue, [&](Step::Callback done) { client->Fetch(std::chrono::milliseconds::zero(), std::move(done)); });
+        const auto [fetched] = co_await Step(queue, [&](Step::Callback done) {
+            Use(client)->Fetch(std::chrono::milliseconds::zero(), std::move(done));
+        });
         ThrowIfFailed(fetched, "fetch");
     }
 
     using Activation = detail::CompletionOnMainThread<RemoteConfigStatus, bool>;
     const auto [activated, ignoredFlag] = co_await Activation(
-        queue, [&](Activation::Callback done) { client->Activate(std::move(done)); });
+        queue, [&](Activation::Callback done) { Use(client)->Activate(std::move(done)); });
     static_cast<void>(ignoredFlag);
     ThrowIfFailed(activated, "activate");
 }

@@ -21,7 +21,8 @@ namespace Modules::Remote::Managers {
 class RemoteManager {
 public:
     using Dependencies =
-        Platform::DI::Types<std::shared_ptr<const Settings::JsonLibrary>, std::shared_ptr<const Settings::RemoteSettings>,
+        Platform::DI::Types<std::shared_ptr<const Settings::JsonLibrary>,
+                            std::shared_ptr<const Settings::RemoteSettings>,
                             std::vector<Interfaces::IRemotable*>, Platform::MainThreadQueue&>;
 
     // Keeps the assets, takes the client's default instance, and hands each
@@ -54,7 +55,9 @@ public:
     // under one key (RemoteDefaultsError), or a failure the client reports
     // (RemoteConfigError) ends the load with that error, raised from the
     // engine's Step; later steps do not run. The manager may go before the
-    // load ends.
+    // load ends; the load holds the client only weakly, so a client released
+    // before it ends fails it too (RemoteConfigError), and a client that keeps
+    // a completion it never calls frees the waiting load when it goes.
     Platform::Task LoadAsync();
 
     // The client that loads talk to.

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectPath.h"
-#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/Scene.h"
 #include "support/EngineFixture.h"
 #include "support/TemplateBuilder.h"
 
@@ -17,78 +16,94 @@ using Support::MakeTemplate;
 
 std::vector<std::string>* journal = nullptr;
 
-class Noted : public Platform::Component {
+// Writes its creation hook, and queues a call that writes how many objects of
+// the scene exist when it runs.
+class Linker : public Platform::Component {
 public:
-    explicit Noted(std::string tag) : tag_(std::move(tag)) {}
+    explicit Linker(std::string tag) : tag_(std::move(tag)) {}
+
+    void QueueLink() {
+        gameObject().scene().AfterBuild([this] {
+            journal->push_back(tag_ + ":link with " + std::to_string(gameObject().scene().objectCount()));
+        });
+    }
 
 protected:
-    void OnCreated() override { journal->push_back("created " + tag_); }
-    void OnDestroyed() override { journal->push_back("destroyed " + tag_); }
+    void OnCreated() override { journal->push_back(tag_ + ":created"); }
 
 private:
     std::string tag_;
 };
 
+Support::AddComponents AddLinker(std::string tag) {
+    return [tag](GameObject& object) { object.AddComponent<Linker>(tag).QueueLink(); };
+}
+
 class SceneBuildTest : public Support::EngineTest {
 protected:
-    SceneBuildTest() { journal = &calls; }
-    ~SceneBuildTest() override {
+    void SetUp() override { journal = &calls; }
+    void TearDown() override {
         scene().Clear();
         journal = nullptr;
     }
-
-    // A component adder that notes itself and asks to find `path` once the tree is built.
-    Support::AddComponents NotedWithLink(std::string tag, std::string path) {
-        return [this, tag, path](GameObject& object) {
-            object.AddComponent<Noted>(tag);
-            object.scene().WhenBuilt([this, &object, tag, path] {
-                GameObject* found = Platform::FindByPath(object, path);
-                calls.push_back(tag + " finds " + (found != nullptr ? found->name() : "nothing"));
-            });
-        };
-    }
-
     std::vector<std::string> calls;
 };
 
-TEST_F(SceneBuildTest, ActionsRunOnceTheTreeExistsAndBeforeAnyCreationHook) {
-    scene().Instantiate(MakeTemplate(
-        "Root", {NotedWithLink("root", "Panels/Coin")},
-        {MakeTemplate("Panels", {}, {MakeTemplate("Coin", {NotedWithLink("coin", "")})})}));
+TEST_F(SceneBuildTest, QueuedCallsRunOnceTheWholeTreeExistsAndBeforeAnyCreationHook) {
+    const auto icon = MakeTemplate("Icon", {AddLinker("icon")});
+    // A component that instantiates a further tree while the outer one is built:
+    // its queued calls wait for the outermost build too.
+    const auto window = MakeTemplate(
+        "Window",
+        {AddLinker("window"), [&icon](GameObject& object) { object.scene().Instantiate(icon, &object.transform()); }},
+        {MakeTemplate("Body", {AddLinker("body")})});
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"root finds Coin", "coin finds Coin", "created root",
-                                               "created coin"}));
+    scene().Instantiate(window);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"window:link with 3", "icon:link with 3", "body:link with 3",
+                                               "window:created", "icon:created", "body:created"}));
 }
 
-TEST_F(SceneBuildTest, OutsideABuildAnActionRunsAtOnce) {
+TEST_F(SceneBuildTest, OutsideABuildACallRunsAtOnceAndCallsQueuedByCallsRunToo) {
     bool ran = false;
-    scene().WhenBuilt([&] { ran = true; });
+    scene().AfterBuild([&] { ran = true; });
     EXPECT_TRUE(ran);
+
+    std::vector<int> order;
+    const auto chained = MakeTemplate("Chained", {[&order](GameObject& object) {
+        Platform::Scene& owner = object.scene();
+        owner.AfterBuild([&order, &owner] {
+            order.push_back(1);
+            owner.AfterBuild([&order] { order.push_back(3); });
+        });
+        owner.AfterBuild([&order] { order.push_back(2); });
+    }});
+    scene().Instantiate(chained);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(SceneBuildTest, AFailedBuildRunsNoHookOfItsObjectsAndRemovesThem) {
-    const auto failing = [](GameObject& object) {
-        object.scene().WhenBuilt([] { throw std::runtime_error("no such object"); });
-    };
-    EXPECT_THROW(scene().Instantiate(MakeTemplate("Broken", {[](GameObject& object) {
-                                                      object.AddComponent<Noted>("broken");
-                                                  }},
-                                                  {MakeTemplate("Child", {failing})})),
-                 std::runtime_error);
-    EXPECT_THROW(scene().Instantiate(MakeTemplate("Half", {[](GameObject& object) {
-                                                      object.AddComponent<Noted>("half");
-                                                  }},
-                                                  {MakeTemplate("Bad", {[](GameObject&) {
-                                                       throw std::runtime_error("bad data");
-                                                   }})})),
-                 std::runtime_error);
+TEST_F(SceneBuildTest, AFailedBuildLeavesNoObjectsAndNothingOfItRunsWithTheNextBuild) {
+    GameObject& parent = scene().CreateObject("Parent");
+    const auto failsInBuild = MakeTemplate(
+        "Broken", {AddLinker("broken")},
+        {MakeTemplate("Child", {[](GameObject&) { throw std::runtime_error("cannot set up"); }})});
+    const auto failsInLink = MakeTemplate("BrokenLink", {AddLinker("early"), [](GameObject& object) {
+                                                             object.scene().AfterBuild(
+                                                                 [] { throw std::runtime_error("no target"); });
+                                                         }});
 
-    scene().Instantiate(MakeTemplate("Fine", {[](GameObject& object) { object.AddComponent<Noted>("fine"); }}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"created fine"}));
-    Step();
+    EXPECT_THROW(scene().Instantiate(failsInBuild, &parent.transform()), std::runtime_error);
+    EXPECT_THROW(scene().Instantiate(failsInLink, &parent.transform()), std::runtime_error);
     EXPECT_EQ(scene().Find("Broken"), nullptr);
-    EXPECT_EQ(scene().Find("Half"), nullptr);
-    EXPECT_NE(scene().Find("Fine"), nullptr);
+    EXPECT_EQ(scene().Find("Child"), nullptr);
+    EXPECT_EQ(scene().Find("BrokenLink"), nullptr);
+    Step();
+    EXPECT_EQ(parent.transform().childCount(), 0u);
+    EXPECT_EQ(scene().objectCount(), 1u);
+
+    calls.clear();
+    scene().Instantiate(MakeTemplate("Good", {AddLinker("good")}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"good:link with 2", "good:created"}));
 }
 
 }  // namespace

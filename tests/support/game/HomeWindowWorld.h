@@ -14,7 +14,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Scene.h"
 #include "platform/serialization/Json.h"
-#include "platform/ui/WidgetTypes.h"
+#include "platform/ui/UIComponentTypes.h"
 #include "support/SourceDirectory.h"
 
 namespace Support::Game {
@@ -26,7 +26,7 @@ public:
     static constexpr std::string_view MINING_WINDOW_PATH = "windows/MiningWindow.json";
 
     HomeTemplates() {
-        Platform::UI::RegisterWidgetTypes(types);
+        Platform::UI::RegisterUIComponentTypes(types);
         Mining::Windows::RegisterComponentTypes(types);
     }
 

@@ -42,7 +42,8 @@ MiningEventsController::MiningEventsController(Modules::States::StatesManager& /
         TakeController<Player::Controllers::PlayerCurrencyController>(playerManager, "wallet");
     playerNicknameController =
         TakeController<Player::Controllers::PlayerNicknameController>(playerManager, "nickname controller");
-    playerLevelController = TakeController<Player::Controllers::PlayerLevelController>(playerManager, "level controller");
+    playerLevelController =
+        TakeController<Player::Controllers::PlayerLevelController>(playerManager, "level controller");
     // Kept as long as this controller lives; the dispose hook leaves them.
     stateOpenedHandler_ = miningStateController.OnOpened().Add([this] { HudStateController_OnOpened(); });
     stateClosedHandler_ = miningStateController.OnClosed().Add([this] { HudStateController_OnClosed(); });
@@ -58,8 +59,8 @@ void MiningEventsController::Initialize() {
         [this](const auto& model) { PlayerCurrencyController_OnCurrencyChanged(model); });
     resourceChangedHandler_ = playerCurrencyController->OnResourceChanged().Add(
         [this](const auto& model) { PlayerCurrencyController_OnResourceChanged(model); });
-    levelChangedHandler_ =
-        playerLevelController->OnLevelChanged().Add([this](int level) { PlayerLevelController_OnLevelChanged(level); });
+    levelChangedHandler_ = playerLevelController->OnLevelChanged().Add(
+        [this](int level) { PlayerLevelController_OnLevelChanged(level); });
     progressChangedHandler_ = playerLevelController->OnProgressChanged().Add(
         [this](float current, float max) { PlayerLevelController_OnProgressChanged(current, max); });
     if (Windows::MiningWindow* window = miningWindowController.Window()) {
@@ -102,14 +103,16 @@ void MiningEventsController::Execute() {
 
 void MiningEventsController::PlayerCurrencyController_OnCurrencyChanged(
     const Player::Controllers::PlayerCurrencyController::CurrencyModelPtr& model) {
-    if (Windows::MiningWindow* window = miningWindowController.Window(); window != nullptr && model != nullptr) {
+    if (Windows::MiningWindow* window = miningWindowController.Window();
+        window != nullptr && model != nullptr) {
         window->SetCurrencyText(model->Key(), model->Value());
     }
 }
 
 void MiningEventsController::PlayerCurrencyController_OnResourceChanged(
     const Player::Controllers::PlayerCurrencyController::ResourceModelPtr& model) {
-    if (Windows::MiningWindow* window = miningWindowController.Window(); window != nullptr && model != nullptr) {
+    if (Windows::MiningWindow* window = miningWindowController.Window();
+        window != nullptr && model != nullptr) {
         window->SetResource(model->data.key, model->data.amount);
     }
 }

@@ -49,17 +49,18 @@ class MiningEventsController final : public Platform::DI::IInitializable,
                                      public Platform::DI::IDisposable,
                                      public Modules::Loop::IExecutable {
 public:
-    using Interfaces =
-        Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable, Modules::Loop::IExecutable>;
+    using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable,
+                                           Modules::Loop::IExecutable>;
     using Dependencies =
-        Platform::DI::Types<Modules::States::StatesManager&, Modules::Ads::AdsManager&, Player::Managers::PlayerManager&,
-                            Modules::Signals::SignalsManager&, MiningWindowController&,
-                            HUD::Controllers::MiningStateController&>;
+        Platform::DI::Types<Modules::States::StatesManager&, Modules::Ads::AdsManager&,
+                            Player::Managers::PlayerManager&, Modules::Signals::SignalsManager&,
+                            MiningWindowController&, HUD::Controllers::MiningStateController&>;
 
     // Follows the home state's openings and closings from now on, for good, and
     // takes the wallet, the nickname and the level controllers from the player
     // facade. Throws MiningPlayerSetUpError when the facade lacks one of them.
-    MiningEventsController(Modules::States::StatesManager& statesManager, Modules::Ads::AdsManager& adsManager,
+    MiningEventsController(Modules::States::StatesManager& statesManager,
+                           Modules::Ads::AdsManager& adsManager,
                            Player::Managers::PlayerManager& playerManager,
                            Modules::Signals::SignalsManager& signalsManager,
                            MiningWindowController& miningWindowController,

@@ -9,6 +9,8 @@ void MiningStateController::Open(std::shared_ptr<Modules::States::StateArguments
     onOpened_.Raise();
 }
 
-void MiningStateController::Close() { onClosed_.Raise(); }
+void MiningStateController::Close() {
+    onClosed_.Raise();
+}
 
 }  // namespace HUD::Controllers

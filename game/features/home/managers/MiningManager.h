@@ -13,8 +13,8 @@ namespace HUD::Managers {
 // container (its window controller), handed out by class.
 class MiningManager final : public Modules::Architecture::Managers::Manager {
 public:
-    using Dependencies =
-        Platform::DI::Types<Platform::DI::LocalOnly<std::vector<Modules::Architecture::Managers::IPublishable*>>>;
+    using Dependencies = Platform::DI::Types<
+        Platform::DI::LocalOnly<std::vector<Modules::Architecture::Managers::IPublishable*>>>;
 
     explicit MiningManager(std::vector<Modules::Architecture::Managers::IPublishable*> publishables)
         : Manager(std::move(publishables)) {}

@@ -40,8 +40,8 @@ SevenDigits RoundToSevenDigits(float number) {
             rounded.digits = rounded.digits * 10 + (written[at] - '0');
         }
     }
-    std::from_chars(written.data() + at + 1 + (written[at + 1] == '+' ? 1 : 0), written.data() + written.size(),
-                    rounded.leadingExponent);
+    std::from_chars(written.data() + at + 1 + (written[at + 1] == '+' ? 1 : 0),
+                    written.data() + written.size(), rounded.leadingExponent);
     rounded.exponent = rounded.leadingExponent - 6;
     return rounded;
 }
@@ -160,7 +160,9 @@ std::string AmountTexts::Resource(const Modules::Common::Resource<float>& resour
     return General(resource.value) + "/" + General(resource.max);
 }
 
-std::string AmountTexts::Level(int level) { return std::to_string(level); }
+std::string AmountTexts::Level(int level) {
+    return std::to_string(level);
+}
 
 float AmountTexts::Fill(const Modules::Common::Resource<float>& resource) {
     const float ratio = Modules::Common::ResourceExtensions::Ratio(resource);

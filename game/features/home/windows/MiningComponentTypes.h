@@ -5,8 +5,10 @@
 namespace Mining::Windows {
 
 // Registers the home window's component types in `types`, each under its
-// class name as the tag, with the members of their template data (paths lead
-// from the component's own object down its children):
+// class name as the tag, with the fields of their template entries (paths lead
+// from the component's own object, as FindObject reads them, and are resolved
+// once the whole template is built; an unknown field, a value of the wrong kind
+// or a path that leads to nothing fitting is a ComponentDataError):
 //
 //   "MiningWindow"   canvas (path of the canvas it shows and hides), levelProgressBar
 //                    (path of a Slider), levelText (path of a RichText),

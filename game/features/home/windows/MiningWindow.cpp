@@ -54,11 +54,13 @@ bool TryGetTransform(Panel* panel, Platform::Transform*& transform) {
 
 }  // namespace
 
-bool MiningWindow::TryGetCurrencyPanelTransform(Modules::Common::Key key, Platform::Transform*& transform) const {
+bool MiningWindow::TryGetCurrencyPanelTransform(Modules::Common::Key key,
+                                                Platform::Transform*& transform) const {
     return TryGetTransform(FindCurrencyPanel(key), transform);
 }
 
-bool MiningWindow::TryGetResourcePanelTransform(Modules::Common::Key key, Platform::Transform*& transform) const {
+bool MiningWindow::TryGetResourcePanelTransform(Modules::Common::Key key,
+                                                Platform::Transform*& transform) const {
     return TryGetTransform(FindResourcePanel(key), transform);
 }
 
@@ -114,9 +116,13 @@ void MiningWindow::BindNicknameField(Platform::UI::TextField& field) {
     });
 }
 
-std::vector<View::CurrencyPanel*> MiningWindow::CurrencyPanels() const { return LivePanels(currencyPanels_); }
+std::vector<View::CurrencyPanel*> MiningWindow::CurrencyPanels() const {
+    return LivePanels(currencyPanels_);
+}
 
-std::vector<View::ResourcePanel*> MiningWindow::ResourcePanels() const { return LivePanels(resourcePanels_); }
+std::vector<View::ResourcePanel*> MiningWindow::ResourcePanels() const {
+    return LivePanels(resourcePanels_);
+}
 
 View::CurrencyPanel* MiningWindow::FindCurrencyPanel(Modules::Common::Key key) const {
     return FindPanel(currencyPanels_, key);

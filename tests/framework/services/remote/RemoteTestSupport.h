@@ -4,9 +4,11 @@
 // records every call and answers as the test says.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -66,7 +68,25 @@ enum class Answer {
     OnTheCallingThread,  // inside the call
     FromAnotherThread,   // from a thread of its own, which ends before the call returns
     Never,               // drops the completion uncalled
+    Held,                // keeps the completion in `held` for the test to call, or never
 };
+
+inline void PrintTo(Answer answer, std::ostream* out) {
+    switch (answer) {
+        case Answer::OnTheCallingThread:
+            *out << "OnTheCallingThread";
+            break;
+        case Answer::FromAnotherThread:
+            *out << "FromAnotherThread";
+            break;
+        case Answer::Never:
+            *out << "Never";
+            break;
+        case Answer::Held:
+            *out << "Held";
+            break;
+    }
+}
 
 class RecordingRemoteConfigClient final : public Platform::RemoteConfigClient {
 public:
@@ -78,7 +98,8 @@ public:
     void SetDefaults(Values defaults, Completion completion) override {
         Record("SetDefaults");
         publishedDefaults = std::move(defaults);
-        Respond([completion = std::move(completion), status = StatusOf("SetDefaults")] { completion(status); });
+        Respond(
+            [completion = std::move(completion), status = StatusOf("SetDefaults")] { completion(status); });
     }
     void Fetch(std::chrono::milliseconds cacheExpiry, Completion completion) override {
         Record("Fetch");
@@ -87,11 +108,15 @@ public:
     }
     void Activate(ActivateCompletion completion) override {
         Record("Activate");
-        Respond([completion = std::move(completion), status = StatusOf("Activate")] { completion(status, true); });
+        Respond([completion = std::move(completion), status = StatusOf("Activate")] {
+            completion(status, true);
+        });
     }
 
     // Makes `operation` report a failure with `reason`.
-    void FailOn(std::string operation, std::string reason) { failures[std::move(operation)] = std::move(reason); }
+    void FailOn(std::string operation, std::string reason) {
+        failures[std::move(operation)] = std::move(reason);
+    }
 
     std::vector<std::string> Operations() const {
         std::vector<std::string> names;
@@ -106,9 +131,13 @@ public:
     Values publishedDefaults;
     std::vector<std::chrono::milliseconds> fetchExpiries;
     std::map<std::string, std::string> failures;
+    // The completions kept by Answer::Held, each ready to call with its answer.
+    std::vector<std::function<void()>> held;
 
 private:
-    void Record(std::string operation) { calls.push_back({std::move(operation), std::this_thread::get_id()}); }
+    void Record(std::string operation) {
+        calls.push_back({std::move(operation), std::this_thread::get_id()});
+    }
 
     Platform::RemoteConfigStatus StatusOf(const std::string& operation) const {
         const auto failure = failures.find(operation);
@@ -126,6 +155,9 @@ private:
                 std::thread(std::move(work)).join();
                 break;
             case Answer::Never:
+                break;
+            case Answer::Held:
+                held.emplace_back(std::move(work));
                 break;
         }
     }

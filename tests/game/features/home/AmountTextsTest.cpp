@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{1234.5678f, "1234.568"}, TextCase{1234567.5f, "1234568"}, TextCase{1234566.5f, "1234566"},
         TextCase{1.0f / 3.0f, "0.333"},
         // Large amounts in full digits, never an exponent.
-        TextCase{12345678.0f, "12345680"}, TextCase{1e10f, "10000000000"}, TextCase{99999997952.0f, "100000000000"},
-        TextCase{7.922816e28f, "79228160000000000000000000000"}));
+        TextCase{12345678.0f, "12345680"}, TextCase{1e10f, "10000000000"},
+        TextCase{99999997952.0f, "100000000000"}, TextCase{7.922816e28f, "79228160000000000000000000000"}));
 
 // What cannot be written as a decimal shows the fallback text.
 class CurrencyFallback : public ::testing::TestWithParam<float> {};
@@ -66,15 +66,17 @@ TEST_P(GeneralText, IsTheShortestOfSevenDigits) {
     EXPECT_EQ(AmountTexts::General(GetParam().number), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, GeneralText,
-    ::testing::Values(TextCase{0.0f, "0"}, TextCase{7.0f, "7"}, TextCase{7.5f, "7.5"}, TextCase{10.0f, "10"},
-                      TextCase{1.0f / 3.0f, "0.3333333"}, TextCase{2.0005f, "2.0005"}, TextCase{-2.5f, "-2.5"},
-                      TextCase{1234567.0f, "1234567"}, TextCase{12345678.0f, "1.234568E+07"},
-                      TextCase{1e7f, "1E+07"}, TextCase{0.0001f, "0.0001"}, TextCase{0.00001f, "1E-05"},
-                      TextCase{0.000012345f, "1.2345E-05"}, TextCase{3e38f, "3E+38"},
-                      TextCase{-1.5e-10f, "-1.5E-10"}, TextCase{99999997952.0f, "1E+11"},
-                      TextCase{kNaN, "--"}, TextCase{kInfinity, "--"}, TextCase{-kInfinity, "--"}));
+INSTANTIATE_TEST_SUITE_P(Numbers, GeneralText,
+                         ::testing::Values(TextCase{0.0f, "0"}, TextCase{7.0f, "7"}, TextCase{7.5f, "7.5"},
+                                           TextCase{10.0f, "10"}, TextCase{1.0f / 3.0f, "0.3333333"},
+                                           TextCase{2.0005f, "2.0005"}, TextCase{-2.5f, "-2.5"},
+                                           TextCase{1234567.0f, "1234567"},
+                                           TextCase{12345678.0f, "1.234568E+07"}, TextCase{1e7f, "1E+07"},
+                                           TextCase{0.0001f, "0.0001"}, TextCase{0.00001f, "1E-05"},
+                                           TextCase{0.000012345f, "1.2345E-05"}, TextCase{3e38f, "3E+38"},
+                                           TextCase{-1.5e-10f, "-1.5E-10"}, TextCase{99999997952.0f, "1E+11"},
+                                           TextCase{kNaN, "--"}, TextCase{kInfinity, "--"},
+                                           TextCase{-kInfinity, "--"}));
 
 struct ResourceCase {
     Resource resource;
@@ -100,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Resources, ResourceTexts,
     ::testing::Values(ResourceCase{{7.0f, 10.0f}, "7/10", 0.7f}, ResourceCase{{7.5f, 10.0f}, "7.5/10", 0.75f},
                       ResourceCase{{10.0f, 10.0f}, "10/10", 1.0f},
-                      ResourceCase{{1.0f, 3.0f}, "1/3", 1.0f / 3.0f},
-                      ResourceCase{{1.0f, 0.0f}, "1/0", 0.0f}, ResourceCase{{0.0f, 0.0f}, "0/0", 0.0f},
-                      ResourceCase{{kNaN, 10.0f}, "--/10", 0.0f},
+                      ResourceCase{{1.0f, 3.0f}, "1/3", 1.0f / 3.0f}, ResourceCase{{1.0f, 0.0f}, "1/0", 0.0f},
+                      ResourceCase{{0.0f, 0.0f}, "0/0", 0.0f}, ResourceCase{{kNaN, 10.0f}, "--/10", 0.0f},
                       ResourceCase{{kInfinity, 10.0f}, "--/10", 0.0f},
                       ResourceCase{{5.0f, kInfinity}, "5/--", 0.0f},
                       ResourceCase{{3e38f, 1e-30f}, "3E+38/1E-30", 0.0f}));

@@ -28,13 +28,14 @@
 #include "game/features/home/controllers/MiningEventsController.h"
 #include "game/features/home/controllers/MiningStateController.h"
 #include "game/features/home/controllers/MiningWindowController.h"
+#include "game/features/home/installers/MiningInstaller.h"
 #include "game/features/home/managers/MiningManager.h"
 #include "game/features/home/view/ResourcePanel.h"
 #include "game/features/home/windows/MiningWindow.h"
-#include "platform/ui/RichText.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
+#include "platform/ui/RichText.h"
 #include "support/UIFixture.h"
 #include "support/game/HomeWindowWorld.h"
 #include "support/game/PlayerWorld.h"
@@ -65,10 +66,10 @@ protected:
         root.Bind<Modules::States::StatesManager>().AsSingle();
         root.Bind<Modules::Signals::SignalsManager>().FromInstance(signals);
         root.BindInterfacesAndSelfTo<Modules::Ads::AdsManager>()
-            .WithArguments(std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
-                                                                             Platform::AdLogLevel::None,
-                                                                             "test-app-key"),
-                           std::shared_ptr<Platform::AdNetwork>(network), queue)
+            .WithArguments(
+                std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
+                                                                  Platform::AdLogLevel::None, "test-app-key"),
+                std::shared_ptr<Platform::AdNetwork>(network), queue)
             .AsSingle();
 
         Container& player = root.CreateChild("player");
@@ -82,13 +83,7 @@ protected:
         player.Bind<PlayerManager>().AsSingle();
         root.Bind<PlayerManager>().FromContainer(player).AsSingle();
 
-        // The home screen's rows.
-        Container& home = root.CreateChild("home");
-        BindInterfacesByParentAndSelfTo<MiningWindowController>(home).AsSingle();
-        BindInterfacesByParentAndSelfTo<MiningStateController>(home).AsSingle();
-        BindInterfacesByParentAndSelfTo<MiningEventsController>(home).AsSingle().Eager();
-        home.Bind<MiningManager>().AsSingle();
-        root.Bind<MiningManager>().FromContainer(home).AsSingle().Eager();
+        Container& home = Mining::Installers::InstallMining(root);
 
         root.Bind<Items::Currency::Factories::CurrencyFactory>().AsSingle();
         signals.DeclareSignal<Gameplay::ActivitySignal>();
@@ -150,8 +145,8 @@ TEST_F(HomeCompositionTest, StartedTheHomeStateOpensTheWindowPaintedFromTheWalle
     for (IExecutable* executable : root.ResolveAll<IExecutable>()) {
         executable->Execute();
     }
-    root.Resolve<Modules::States::StatesManager>().Open(
-        Modules::States::StateArguments("MiningStateController", Modules::States::StateOptions::AddToStack, 0));
+    root.Resolve<Modules::States::StatesManager>().Open(Modules::States::StateArguments(
+        "MiningStateController", Modules::States::StateOptions::AddToStack, 0));
 
     Mining::Windows::MiningWindow& window = *Home<MiningWindowController>().Window();
     EXPECT_TRUE(window.IsOpened());

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "HomeScreenWorld.h"
 #include "framework/ui/states/StateArguments.h"
 #include "framework/ui/states/StateOptions.h"
 #include "framework/ui/windows/WindowsManager.h"
 #include "game/core/common/keys/CommonKeys.h"
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/features/home/view/AmountTexts.h"
-#include "HomeScreenWorld.h"
 
 namespace {
 
@@ -33,11 +33,14 @@ PlayerData Holding(float coins, float experience, ResourceData energy, int level
     PlayerData data;
     data.nickname = "Saved";
     data.level = level;
-    data.currencies = {CurrencyData(CommonKeys::CoinKey, coins), CurrencyData(CommonKeys::ExperienceKey, experience)};
+    data.currencies = {CurrencyData(CommonKeys::CoinKey, coins),
+                       CurrencyData(CommonKeys::ExperienceKey, experience)};
     data.resources = {energy};
     return data;
 }
-ResourceData Energy(float value, float max = 10.0f) { return ResourceData(CommonKeys::EnergyKey, {value, max}); }
+ResourceData Energy(float value, float max = 10.0f) {
+    return ResourceData(CommonKeys::EnergyKey, {value, max});
+}
 
 // ---- texts and bar -------------------------------------------------------------
 
@@ -94,8 +97,9 @@ TEST_F(HomeScreenTest, EveryWalletChangeIsShownAtOnceWhileTheWindowIsHidden) {
 TEST_F(HomeScreenTest, ExperienceMovesTheBarAndALevelUpWritesTheLevelBeforeTheBar) {
     Start(Holding(0.0f, 60.0f, Energy(5.0f), 4));
     std::vector<std::string> seen;
-    Bar().onValueChanged.AddListener(
-        [&](float value) { seen.push_back("bar " + std::to_string(static_cast<int>(value)) + " at level " + LevelText()); });
+    Bar().onValueChanged.AddListener([&](float value) {
+        seen.push_back("bar " + std::to_string(static_cast<int>(value)) + " at level " + LevelText());
+    });
     PlayerCurrencyController::CurrencyModelPtr model;
 
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 30.0f, model));
@@ -168,7 +172,8 @@ TEST_F(HomeScreenTest, ARestartShowsWhatTheLastRunSaved) {
 TEST_F(HomeScreenTest, ACurrencyWithoutAPanelChangesNothingOnScreen) {
     Start(Holding(3.0f, 0.0f, Energy(5.0f)));
     // Gems: configured, so the wallet takes them, but the window has no panel for them.
-    player->currencies.library.variants.at(0) = Support::Game::MakeCurrencyConfiguration(R"({"CurrencyConfigs": [
+    player->currencies.library.variants.at(0) =
+        Support::Game::MakeCurrencyConfiguration(R"({"CurrencyConfigs": [
         {"key": {"id": 0, "value": 0}, "value": {"emojiTag": "", "icon": "coin"}},
         {"key": {"id": 0, "value": 1}, "value": {"emojiTag": "", "icon": "experience"}},
         {"key": {"id": 0, "value": 2}, "value": {"emojiTag": "", "icon": "gem"}},
@@ -230,7 +235,8 @@ TEST_F(HomeScreenTest, OpeningShowsTheWindowThenAsksForTheTopBannerThenSwitchesT
 
 TEST_F(HomeScreenTest, OpeningTwiceRepeatsEveryStepAndListsTheWindowTwice) {
     Start(Holding(0.0f, 0.0f, Energy(5.0f)));
-    const auto arguments = std::make_shared<StateArguments>("MiningStateController", StateOptions::AddToStack);
+    const auto arguments =
+        std::make_shared<StateArguments>("MiningStateController", StateOptions::AddToStack);
 
     homeState.Open(arguments);
     homeState.Open(arguments);
@@ -297,9 +303,9 @@ TEST_F(HomeScreenTest, WithoutAHomeWindowTemplateTheWindowControllerRefusesToSta
 TEST_F(HomeScreenTest, APlayerFacadeWithoutTheLevelControllerIsABrokenSetUp) {
     Start(Holding(0.0f, 0.0f, Energy(5.0f)));
     Player::Managers::PlayerManager partial({player->wallet.get(), nickname.get()});
-    EXPECT_THROW(
-        Mining::Controllers::MiningEventsController(states, ads, partial, signals, *windowController, homeState),
-        Mining::Controllers::MiningPlayerSetUpError);
+    EXPECT_THROW(Mining::Controllers::MiningEventsController(states, ads, partial, signals, *windowController,
+                                                             homeState),
+                 Mining::Controllers::MiningPlayerSetUpError);
     // The refused controller left no subscription to the state behind.
     journal.clear();
     homeState.Close();

@@ -62,7 +62,9 @@ template <Modules::States::FixedString Key>
 class OtherState : public Modules::States::IStatable, public Modules::States::StateAttribute<Key> {
 public:
     std::shared_ptr<Modules::States::StateArguments> Arguments() const override { return arguments; }
-    void Open(std::shared_ptr<Modules::States::StateArguments> opened) override { arguments = std::move(opened); }
+    void Open(std::shared_ptr<Modules::States::StateArguments> opened) override {
+        arguments = std::move(opened);
+    }
     void Close() override {}
 
     std::shared_ptr<Modules::States::StateArguments> arguments;
@@ -78,9 +80,10 @@ protected:
 
     HomeScreenTest() {
         signals.DeclareSignal<Gameplay::ActivitySignal>();
-        activityToken = signals.Subscribe<Gameplay::ActivitySignal>([this](const Gameplay::ActivitySignal& signal) {
-            journal.push_back("activity " + signal.id + (signal.isActive ? " on" : " off"));
-        });
+        activityToken =
+            signals.Subscribe<Gameplay::ActivitySignal>([this](const Gameplay::ActivitySignal& signal) {
+                journal.push_back("activity " + signal.id + (signal.isActive ? " on" : " off"));
+            });
         network->SetLoaded(Platform::AdTypeFlags::Banner, true);
     }
     ~HomeScreenTest() override {
@@ -99,7 +102,8 @@ protected:
         playerManager = std::make_unique<Player::Managers::PlayerManager>(
             std::vector<Modules::Architecture::Managers::IPublishable*>{player->wallet.get(), level.get(),
                                                                         nickname.get()});
-        windowController = std::make_unique<Mining::Controllers::MiningWindowController>(windows.Manager(), states);
+        windowController =
+            std::make_unique<Mining::Controllers::MiningWindowController>(windows.Manager(), states);
         events = std::make_unique<Mining::Controllers::MiningEventsController>(
             states, ads, *playerManager, signals, *windowController, homeState);
         Window().OnOpened().Add([this] { journal.push_back("window opened"); });
@@ -135,10 +139,10 @@ protected:
     Journal journal;
     std::shared_ptr<JournalingAdNetwork> network = std::make_shared<JournalingAdNetwork>(journal);
     Platform::MainThreadQueue queue;
-    Modules::Ads::AdsManager ads{std::make_shared<const Modules::Ads::AdsSettings>(
-                                     true, false, Modules::Ads::ALL_AD_TYPES, Platform::AdLogLevel::None,
-                                     "test-app-key"),
-                                 network, queue};
+    Modules::Ads::AdsManager ads{
+        std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
+                                                          Platform::AdLogLevel::None, "test-app-key"),
+        network, queue};
     Platform::DI::SignalBus bus;
     Modules::Signals::SignalsManager signals{bus};
     Modules::Signals::SignalsManager::Token activityToken;

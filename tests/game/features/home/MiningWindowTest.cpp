@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/windows/WindowArguments.h"
@@ -10,10 +12,13 @@
 #include "game/features/home/view/CurrencyPanel.h"
 #include "game/features/home/view/ResourcePanel.h"
 #include "game/features/home/windows/MiningWindow.h"
+#include "platform/assets/ComponentDataError.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
@@ -67,6 +72,28 @@ TEST_F(MiningWindowTest, TheTemplateMakesAHiddenWindowWithEveryPanelWired) {
     EXPECT_EQ(resources[0]->FillImage()->type(), Platform::UI::ImageType::Filled);
     EXPECT_NE(window.LevelProgressBar(), nullptr);
     EXPECT_NE(window.LevelTextLabel(), nullptr);
+}
+
+TEST_F(MiningWindowTest, OnAPhoneScreenEveryControlLiesOnScreenWithoutCoveringAnother) {
+    MiningWindow& window = Window();
+    window.Canvas()->UpdateLayout();
+    const Platform::Rect screen{0, 0, 540, 960};
+    std::vector<std::pair<std::string, Platform::Rect>> controls;
+    for (const char* path : {"Nickname", "Coins", "Energy", "Experience"}) {
+        Platform::GameObject* object = Platform::FindObject(window.gameObject(), path);
+        ASSERT_NE(object, nullptr) << path;
+        controls.emplace_back(path, object->GetComponent<Platform::UI::RectTransform>()->worldBounds());
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Platform::Rect& a = controls[i].second;
+        EXPECT_TRUE(screen.Contains({a.x, a.y}) && screen.Contains({a.xMax(), a.yMax()}))
+            << controls[i].first;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Platform::Rect& b = controls[j].second;
+            const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+            EXPECT_TRUE(apart) << controls[i].first << " covers " << controls[j].first;
+        }
+    }
 }
 
 TEST_F(MiningWindowTest, WritesReachThePanelOfTheirKeyAndTheLevelControls) {
@@ -179,7 +206,8 @@ TEST_F(MiningWindowTest, ASubmissionWithoutListenersIsNoError) {
 class MiningWindowPanelsTest : public Support::UITest {
 protected:
     MiningWindow& Window() {
-        return *windows.Manager({windows.templates.Read(R"({
+        return *windows
+                    .Manager({windows.templates.Read(R"({
             "name": "Home",
             "components": [
                 {"type": "Canvas"},
@@ -238,5 +266,53 @@ TEST_F(MiningWindowPanelsTest, ADestroyedPanelCountsAsNoPanel) {
     EXPECT_FALSE(window.TryGetCurrencyPanelTransform(CommonKeys::ExperienceKey, transform));
     EXPECT_EQ(window.CurrencyPanels().size(), 2u);
 }
+
+}  // namespace
+
+namespace {
+
+// Home window entries that do not describe a window: each is refused, naming
+// its field, when the window is first made.
+class BrokenHomeTemplateTest : public Support::UITest,
+                               public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    Support::Game::HomeWindows windows{scene()};
+};
+
+TEST_P(BrokenHomeTemplateTest, IsRefusedWithTheFieldWhenTheWindowIsMade) {
+    const auto& [json, field] = GetParam();
+    auto& manager = windows.Manager({windows.templates.Read(json)});
+    try {
+        manager.GetWindow<MiningWindow>();
+        ADD_FAILURE() << "made a window from " << json;
+    } catch (const Platform::ComponentDataError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(field));
+    }
+    Step();
+    EXPECT_EQ(scene().Find("Home"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BrokenHomeTemplateTest,
+    ::testing::Values(
+        std::pair{
+            R"({"name": "Home", "components": [{"type": "MiningWindow", "currencyPanels": ["Nowhere"]}]})",
+            "\"Nowhere\""},
+        std::pair{R"({"name": "Home", "components": [{"type": "MiningWindow", "resourcePanels": ["Plain"]}],
+                      "children": [{"name": "Plain"}]})",
+                  "\"Plain\""},
+        std::pair{R"({"name": "Home", "components": [{"type": "MiningWindow", "currencyPanels": "Coins"}]})",
+                  "currencyPanels"},
+        std::pair{R"({"name": "Home", "components": [{"type": "MiningWindow", "levelText": "Bar"}],
+                      "children": [{"name": "Bar", "components": [{"type": "Slider"}]}]})",
+                  "levelText"},
+        std::pair{R"({"name": "Home", "components": [{"type": "MiningWindow", "levelBar": ""}]})",
+                  "levelBar"},
+        std::pair{R"({"name": "Home", "components": [{"type": "MiningWindow"},
+                      {"type": "CurrencyPanel", "Key": {"id": "coins"}}]})",
+                  "Key"},
+        std::pair{R"({"name": "Home", "components": [{"type": "MiningWindow"},
+                      {"type": "ResourcePanel", "fillImage": "Missing"}]})",
+                  "fillImage"}));
 
 }  // namespace

@@ -67,15 +67,7 @@ std::shared_ptr<const ObjectTemplate> TemplateLoader::Load(std::string_view path
         throw AssetLoadError(relative, "the template includes itself");
     }
 
-    std::ifstream stream(root_ / relative, std::ios::binary);
-    if (!stream) {
-        throw AssetLoadError(relative, "the file cannot be opened");
-    }
-    Json data = Json::parse(stream, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        throw AssetLoadError(relative, "the file does not hold one JSON object");
-    }
-
+    const Json data = ReadObject(relative);
     reading_.push_back(key);
     try {
         auto made = std::make_shared<const ObjectTemplate>(Build(data, relative));
@@ -86,6 +78,43 @@ std::shared_ptr<const ObjectTemplate> TemplateLoader::Load(std::string_view path
         reading_.pop_back();
         throw;
     }
+}
+
+std::vector<ObjectTemplate> TemplateLoader::LoadList(std::string_view path, std::string_view member) {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (!StaysInsideAssetRoot(relative)) {
+        throw AssetLoadError(std::filesystem::path(path),
+                             "a template list path must be relative and stay inside the asset root");
+    }
+    const Json data = ReadObject(relative);
+    std::vector<ObjectTemplate> templates;
+    const auto list = data.find(member);
+    if (list == data.end()) {
+        return templates;
+    }
+    if (!list->is_array()) {
+        throw AssetLoadError(relative, "\"" + std::string(member) + "\" must be a list of template paths");
+    }
+    for (const Json& entry : *list) {
+        if (!entry.is_string()) {
+            throw AssetLoadError(relative, "\"" + std::string(member) + "\" must hold template paths, not " +
+                                               entry.dump());
+        }
+        templates.push_back(*Load(entry.get_ref<const std::string&>()));
+    }
+    return templates;
+}
+
+Json TemplateLoader::ReadObject(const std::filesystem::path& relative) const {
+    std::ifstream stream(root_ / relative, std::ios::binary);
+    if (!stream) {
+        throw AssetLoadError(relative, "the file cannot be opened");
+    }
+    Json data = Json::parse(stream, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) {
+        throw AssetLoadError(relative, "the file does not hold one JSON object");
+    }
+    return data;
 }
 
 ObjectTemplate TemplateLoader::Build(const Json& data, const std::filesystem::path& file) {

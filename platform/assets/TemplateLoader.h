@@ -31,12 +31,18 @@ public:
     // type, refers to a file outside the root, or includes itself.
     std::shared_ptr<const ObjectTemplate> Load(std::string_view path);
 
+    // The templates named by the file `path`: {"<member>": [template path, ...]},
+    // in that order. A missing member gives none. Throws AssetLoadError like Load.
+    std::vector<ObjectTemplate> LoadList(std::string_view path, std::string_view member);
+
     // A template built from `data`, read as if it were in `file` (for messages).
     ObjectTemplate Build(const Serialization::Json& data, const std::filesystem::path& file);
 
     const std::filesystem::path& Root() const { return root_; }
 
 private:
+    Serialization::Json ReadObject(const std::filesystem::path& relative) const;
+
     std::filesystem::path root_;
     const ComponentTypes& types_;
     std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> loaded_;

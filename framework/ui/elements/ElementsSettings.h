@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,8 +13,6 @@ namespace Modules::UI::Elements {
 // element type asked for.
 class ElementsSettings : public Platform::Asset {
 public:
-    static constexpr std::string_view TYPE_TAG = "ElementsSettings";
-
     ElementsSettings() = default;
     explicit ElementsSettings(std::vector<Platform::ObjectTemplate> elements,
                               bool convertToDictionary = false)

@@ -118,3 +118,21 @@ TEST(ComponentTypesTest, ATagRegisteredTwiceIsASetUpError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateLoaderTest, AListFileGivesItsTemplatesInOrderAndRefusesEntriesThatAreNoPaths) {
+    root.Write("a.json", R"({"name": "A"})");
+    root.Write("b.json", R"({"name": "B"})");
+    root.Write("windows.json", R"({"windows": ["b.json", "a.json"]})");
+    root.Write("broken.json", R"({"windows": [3]})");
+
+    const auto windows = loader.LoadList("windows.json", "windows");
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0].name, "B");
+    EXPECT_EQ(windows[1].name, "A");
+    EXPECT_TRUE(loader.LoadList("windows.json", "elements").empty());
+    EXPECT_THROW(loader.LoadList("broken.json", "windows"), AssetLoadError);
+}
+
+}  // namespace

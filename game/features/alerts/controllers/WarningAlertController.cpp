@@ -1,9 +1,9 @@
 #include "game/features/alerts/controllers/WarningAlertController.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
-#include "platform/assets/TemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -13,6 +13,23 @@
 
 namespace Alerts::Controllers {
 namespace {
+
+struct Vec2Record {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    static constexpr auto Fields() {
+        using Platform::Serialization::Field;
+        return std::tuple{Field{"x", &Vec2Record::x}, Field{"y", &Vec2Record::y}};
+    }
+};
+
+// Reads the member `name` into `field`; a missing coordinate keeps its value.
+void ReadVector(const Platform::Serialization::Json& data, std::string_view name, Platform::Vec2& field) {
+    Vec2Record record{field.x, field.y};
+    Platform::Serialization::ReadMember(data, name, record);
+    field = {record.x, record.y};
+}
 
 struct Vec4Record {
     float x = 0.0f;
@@ -57,8 +74,8 @@ void WarningAlertController::ReadFields(const Platform::Serialization::Json& dat
     Vec4Record anchor{anchor_.x, anchor_.y, anchor_.z, anchor_.w};
     Platform::Serialization::ReadMember(data, "anchor", anchor);
     anchor_ = {anchor.x, anchor.y, anchor.z, anchor.w};
-    Platform::TemplateFields::ReadVec2(data, "pivot", pivot_);
-    Platform::TemplateFields::ReadVec2(data, "anchoredPosition", anchoredPosition_);
+    ReadVector(data, "pivot", pivot_);
+    ReadVector(data, "anchoredPosition", anchoredPosition_);
 }
 
 Common::Views::WarningUIElement* WarningAlertController::Warning() const {

@@ -4,10 +4,8 @@
 #include <numbers>
 
 #include "framework/core/extensions/CommonExtensions.h"
-#include "platform/assets/TemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/serialization/JsonDocument.h"
 
 namespace Common::Views {
 
@@ -39,6 +37,10 @@ void BlackoutUIElement::SetPointerTransform(Platform::UI::RectTransform& pointer
     pointerTransform_ = pointerTransform.GetHandle<Platform::UI::RectTransform>();
 }
 
+void BlackoutUIElement::SetBlackoutTransform(Platform::UI::RectTransform& blackoutTransform) {
+    blackoutTransform_ = blackoutTransform.GetHandle<Platform::UI::RectTransform>();
+}
+
 void BlackoutUIElement::SetTarget(Platform::UI::RectTransform& target) {
     target_ = target.GetHandle<Platform::UI::RectTransform>();
 }
@@ -53,21 +55,6 @@ void BlackoutUIElement::SetRect(Platform::Rect rect) {
         const float scale = scaleFactor_ / CanvasScale();
         maskRect->SetSizeDelta({rect.width * scale, rect.height * scale});
     }
-}
-
-void BlackoutUIElement::ReadFields(const Platform::Serialization::Json& data) {
-    using Platform::TemplateFields::LinkComponent;
-    using Platform::UI::RectTransform;
-    Platform::Serialization::ReadMember(data, "scaleFactor", scaleFactor_);
-    LinkComponent<Platform::UI::Image>(gameObject(), data, "maskImage",
-                                       [this](Platform::UI::Image& image) { SetMaskImage(image); });
-    LinkComponent<RectTransform>(gameObject(), data, "pointerTransform",
-                                 [this](RectTransform& pointer) { SetPointerTransform(pointer); });
-    LinkComponent<RectTransform>(gameObject(), data, "blackoutTransform", [this](RectTransform& blackout) {
-        blackoutTransform_ = blackout.GetHandle<RectTransform>();
-    });
-    LinkComponent<Platform::UI::Canvas>(gameObject(), data, "canvas",
-                                        [this](Platform::UI::Canvas& canvas) { SetCanvas(canvas); });
 }
 
 void BlackoutUIElement::OnUpdate() {

@@ -6,7 +6,6 @@
 #include "framework/ui/elements/UIElement.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector.h"
-#include "platform/serialization/Json.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -46,12 +45,12 @@ public:
     Platform::UI::RectTransform* PointerTransform() const { return pointerTransform_.Get(); }
     Platform::UI::Canvas* Canvas() const { return canvas_.Get(); }
 
-    // Template data, set when the element's object is built.
+    // Template data, set when the element's object is built (the blackout
+    // rectangle is kept and not read).
+    void SetScaleFactor(float scaleFactor) { scaleFactor_ = scaleFactor; }
     void SetMaskImage(Platform::UI::Image& maskImage);
     void SetPointerTransform(Platform::UI::RectTransform& pointerTransform);
-    // Reads "scaleFactor" and the paths "maskImage", "pointerTransform",
-    // "blackoutTransform" (kept, not read) and "canvas".
-    void ReadFields(const Platform::Serialization::Json& data);
+    void SetBlackoutTransform(Platform::UI::RectTransform& blackoutTransform);
 
 protected:
     // While the target exists: fits the mask to the target's world rectangle,

@@ -5,7 +5,6 @@
 
 #include "framework/ui/elements/UIElement.h"
 #include "platform/engine/Handle.h"
-#include "platform/serialization/Json.h"
 #include "platform/ui/Image.h"
 
 namespace Common::Views {
@@ -24,8 +23,6 @@ public:
 
     // Template data, set when the element's object is built.
     void SetRenderer(Platform::UI::Image& renderer);
-    // Reads "renderer", the path of the object whose image shows the icon.
-    void ReadFields(const Platform::Serialization::Json& data);
 
 private:
     Platform::Handle<Platform::UI::Image> renderer_;

@@ -3,14 +3,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/serialization/JsonDocument.h"
 #include "platform/tween/TweenDriver.h"
 
 namespace Common::Views {
-
-void DestroyAfterLifetime::ReadFields(const Platform::Serialization::Json& data) {
-    Platform::Serialization::ReadMember(data, "lifetime", lifetime_);
-}
 
 void DestroyAfterLifetime::OnCreated() {
     if (!(lifetime_ > 0.0f)) {

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/serialization/Json.h"
 
 namespace Common::Views {
 
@@ -16,9 +15,8 @@ public:
     static constexpr std::string_view TYPE_TAG = "DestroyAfterLifetime";
 
     float Lifetime() const { return lifetime_; }
-
-    // Reads "lifetime", in seconds.
-    void ReadFields(const Platform::Serialization::Json& data);
+    // Template data, set when the object is built (before it is created).
+    void SetLifetime(float seconds) { lifetime_ = seconds; }
 
 protected:
     void OnCreated() override;

@@ -1,9 +1,7 @@
 #include "game/features/common/views/FadingTextUIElement.h"
 
-#include "platform/assets/TemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/serialization/JsonDocument.h"
 #include "platform/tween/TweenDriver.h"
 
 namespace Common::Views {
@@ -32,13 +30,6 @@ void FadingTextUIElement::Place(Platform::Transform& target) {
 
 void FadingTextUIElement::SetLabel(Platform::UI::RichText& label) {
     label_ = label.GetHandle<Platform::UI::RichText>();
-}
-
-void FadingTextUIElement::ReadFields(const Platform::Serialization::Json& data) {
-    Platform::Serialization::ReadMember(data, "height", height_);
-    Platform::Serialization::ReadMember(data, "duration", duration_);
-    Platform::TemplateFields::LinkComponent<Platform::UI::RichText>(
-        gameObject(), data, "label", [this](Platform::UI::RichText& label) { SetLabel(label); });
 }
 
 }  // namespace Common::Views

@@ -5,7 +5,6 @@
 
 #include "framework/ui/elements/UIElement.h"
 #include "platform/engine/Handle.h"
-#include "platform/serialization/Json.h"
 #include "platform/ui/RichText.h"
 
 namespace Platform {
@@ -32,11 +31,11 @@ public:
     float Duration() const { return duration_; }
     Platform::UI::RichText* Label() const { return label_.Get(); }
 
-    // Template data, set when the element's object is built.
+    // Template data, set when the element's object is built: the local y to
+    // rise to, the seconds it takes, and the label.
+    void SetHeight(float height) { height_ = height; }
+    void SetDuration(float duration) { duration_ = duration; }
     void SetLabel(Platform::UI::RichText& label);
-    // Reads "height" (the local y to rise to), "duration" (seconds) and
-    // "label" (the path of the label's object).
-    void ReadFields(const Platform::Serialization::Json& data);
 
 private:
     float height_ = 0.0f;

@@ -4,7 +4,6 @@
 
 #include "framework/ui/elements/UIElement.h"
 #include "platform/engine/Handle.h"
-#include "platform/serialization/Json.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Common::Views {
@@ -20,8 +19,6 @@ public:
 
     // Template data, set when the element's object is built.
     void SetRectTransform(Platform::UI::RectTransform& rectTransform);
-    // Reads "RectTransform", the path of the object whose rectangle places the warning.
-    void ReadFields(const Platform::Serialization::Json& data);
 
 private:
     Platform::Handle<Platform::UI::RectTransform> rectTransform_;

@@ -13,7 +13,6 @@
 #include "framework/core/di/DIExtensions.h"
 #include "framework/core/di/DIManager.h"
 #include "framework/core/signals/SignalsManager.h"
-#include "framework/ui/elements/ElementsAssetTypes.h"
 #include "framework/ui/elements/ElementsSettings.h"
 #include "framework/ui/elements/UIElementsContainer.h"
 #include "framework/ui/elements/UIElementsManager.h"
@@ -50,7 +49,8 @@ public:
     AlertsAssets() : loader(Testing::SourceDirectory() / "assets", Types(*this)) {}
 
     std::shared_ptr<const Modules::UI::Elements::ElementsSettings> Elements() {
-        return loader.Load<Modules::UI::Elements::ElementsSettings>("settings/ElementsSettings.json");
+        return std::make_shared<Modules::UI::Elements::ElementsSettings>(
+            templates.loader.LoadList("settings/ElementsSettings.json", "elements"));
     }
     std::shared_ptr<const Modules::Common::ScriptableLibrary> Library() {
         return loader.Load<Modules::Common::ScriptableLibrary>("settings/ScriptableLibrary.json");
@@ -83,7 +83,6 @@ private:
         Modules::Common::RegisterSettingsAssetTypes(types);
         Game::RegisterCoreAssetTypes(types);
         Alerts::Configs::RegisterAlertsAssetTypes(types);
-        Modules::UI::Elements::RegisterElementsAssetTypes(types, self.templates.loader);
         return types;
     }
 };

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "framework/core/extensions/CommonExtensions.h"
-#include "framework/ui/elements/ElementsAssetTypes.h"
 #include "framework/ui/elements/ElementsSettings.h"
 #include "framework/ui/elements/UIElementsContainer.h"
 #include "framework/ui/elements/UIElementsManager.h"
@@ -20,7 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenDriver.h"
-#include "platform/ui/WidgetTypes.h"
+#include "platform/ui/UIComponentTypes.h"
 #include "support/SourceDirectory.h"
 #include "support/UIFixture.h"
 
@@ -34,17 +33,15 @@ using Platform::Vec3;
 class ViewElementsTest : public Support::UITest {
 protected:
     ViewElementsTest() {
-        Platform::UI::RegisterWidgetTypes(types);
+        Platform::UI::RegisterUIComponentTypes(types);
         RegisterViewElementTypes(types);
     }
 
     Modules::UI::Elements::UIElementsManager& Elements() {
         if (elements == nullptr) {
             Platform::AssetTypes types;
-            Platform::AssetTypes assetTypes;
-            Modules::UI::Elements::RegisterElementsAssetTypes(assetTypes, templates);
-            Platform::AssetLoader loader(Testing::SourceDirectory() / "assets", std::move(assetTypes));
-            settings = loader.Load<Modules::UI::Elements::ElementsSettings>("settings/ElementsSettings.json");
+            settings = std::make_shared<Modules::UI::Elements::ElementsSettings>(
+                templates.LoadList("settings/ElementsSettings.json", "elements"));
             elements = std::make_unique<Modules::UI::Elements::UIElementsManager>(overlay, *settings);
         }
         return *elements;

@@ -1,0 +1,165 @@
+#include "game/core/scene/GameScene.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/core/common/settings/ScriptableLibrary.h"
+#include "framework/core/common/settings/SettingsAssetTypes.h"
+#include "framework/core/di/ModulesInstaller.h"
+#include "framework/services/ads/AdsAssetTypes.h"
+#include "framework/services/ads/AdsSettings.h"
+#include "framework/services/audio/AudioAssetTypes.h"
+#include "framework/services/audio/AudioContainer.h"
+#include "framework/services/audio/AudioSceneComponentTypes.h"
+#include "framework/services/audio/AudiosSettings.h"
+#include "framework/services/data/DataAssetTypes.h"
+#include "framework/services/data/DataSettings.h"
+#include "framework/services/remote/JsonLibrary.h"
+#include "framework/services/remote/RemoteAssetTypes.h"
+#include "framework/services/remote/RemoteSettings.h"
+#include "framework/ui/SceneComponentTypes.h"
+#include "framework/ui/elements/ElementsSettings.h"
+#include "framework/ui/elements/UIElementsContainer.h"
+#include "framework/ui/views/ViewSettings.h"
+#include "framework/ui/windows/WindowsContainer.h"
+#include "framework/ui/windows/WindowsSettings.h"
+#include "game/core/CoreAssetTypes.h"
+#include "game/core/CoreRemoteRecords.h"
+#include "game/core/gameplay/ComponentTypes.h"
+#include "game/core/scene/SceneFile.h"
+#include "game/core/startup/GameInstaller.h"
+#include "game/features/alerts/configs/AlertsAssetTypes.h"
+#include "game/features/common/views/ViewElementTypes.h"
+#include "game/features/hud/windows/HUDWindowTemplate.h"
+#include "platform/assets/AssetLoadError.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/assets/TemplateLoader.h"
+#include "platform/audio/AudioComponentTypes.h"
+#include "platform/di/SceneContext.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIComponentTypes.h"
+
+namespace Game {
+
+namespace {
+
+Platform::AssetTypes SettingsTypes() {
+    Platform::AssetTypes types;
+    Modules::Common::RegisterSettingsAssetTypes(types);
+    Modules::Audio::RegisterAudioAssetTypes(types);
+    Modules::Data::Settings::RegisterDataAssetTypes(types);
+    Modules::Ads::RegisterAdsAssetTypes(types);
+    Modules::Remote::Settings::RemoteRecordTypes records;
+    RegisterCoreRemoteRecords(records);
+    Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
+    RegisterCoreAssetTypes(types);
+    Alerts::Configs::RegisterAlertsAssetTypes(types);
+    return types;
+}
+
+// The component `T` on the object the scene file names for `role`.
+template <class T>
+T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::string& role) {
+    const std::string& name = file.Role(role);
+    Platform::GameObject* object = scene.Find(name);
+    T* component = object != nullptr ? object->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        throw Platform::AssetLoadError(SceneFile::PATH, "the " + role + " object \"" + name +
+                                                            "\" is missing or lacks its component");
+    }
+    return *component;
+}
+
+}  // namespace
+
+struct GameScene::State {
+    explicit State(const GameSceneServices& services)
+        : engine(services.engine),
+          settings(services.assetsFolder, SettingsTypes()),
+          templates(services.assetsFolder, componentTypes) {}
+
+    Platform::Engine& engine;
+    Platform::AssetLoader settings;
+    Platform::ComponentTypes componentTypes;
+    Platform::TemplateLoader templates;
+    Modules::UI::Windows::WindowsSettings windowsSettings;
+    Modules::UI::Elements::ElementsSettings elementsSettings;
+    Modules::UI::Views::ViewSettings viewSettings;
+    std::shared_ptr<const Modules::Common::ScriptableLibrary> library;
+    std::unique_ptr<Modules::DI::ModulesInstaller> modulesInstaller;
+    std::unique_ptr<GameInstaller> gameInstaller;
+    Platform::DI::SceneContext* context = nullptr;
+};
+
+GameScene::GameScene(const GameSceneServices& services) : state_(std::make_unique<State>(services)) {
+    State& state = *state_;
+    Platform::Scene& scene = services.engine.scene();
+
+    Platform::UI::RegisterUIComponentTypes(state.componentTypes);
+    Platform::RegisterAudioComponentTypes(state.componentTypes, services.audio, services.assetsFolder);
+    Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
+    Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
+    Common::Views::RegisterViewElementTypes(state.componentTypes);
+    Gameplay::RegisterComponentTypes(
+        [&state](std::string tag, Gameplay::AddComponentFromData add) {
+            state.componentTypes.Register(std::move(tag), std::move(add));
+        },
+        Gameplay::ComponentReadContext{
+            [&state](std::string_view path) { return state.templates.Load(path); }});
+    if (services.registerHostComponentTypes) {
+        services.registerHostComponentTypes(state.componentTypes);
+    }
+
+    std::vector<Platform::ObjectTemplate> windows = state.templates.LoadList("settings/WindowsSettings.json", "windows");
+    windows.push_back(HUD::Windows::HUDWindowTemplate());
+    state.windowsSettings = Modules::UI::Windows::WindowsSettings(std::move(windows));
+    state.elementsSettings =
+        Modules::UI::Elements::ElementsSettings(state.templates.LoadList("settings/ElementsSettings.json", "elements"));
+    state.viewSettings = Modules::UI::Views::ViewSettings(state.templates.LoadList("settings/ViewSettings.json", "views"));
+    state.library = state.settings.Load<Modules::Common::ScriptableLibrary>("settings/ScriptableLibrary.json");
+
+    const SceneFile file = SceneFile::Read(services.assetsFolder);
+    for (const auto& object : file.Objects()) {
+        scene.Instantiate(state.templates.Build(object, SceneFile::PATH));
+    }
+
+    Platform::GameObject* gameContainer = scene.Find(file.Role("gameContainer"));
+    if (gameContainer == nullptr) {
+        throw Platform::AssetLoadError(SceneFile::PATH, "the gameContainer object \"" + file.Role("gameContainer") +
+                                                            "\" is missing");
+    }
+    state.modulesInstaller = std::make_unique<Modules::DI::ModulesInstaller>(Modules::DI::ModulesSettings{
+        .windowsSettings = state.windowsSettings,
+        .windowsContainer = SceneComponent<Modules::UI::Windows::WindowsContainer>(scene, file, "windowsContainer"),
+        .elementsSettings = state.elementsSettings,
+        .elementsContainer =
+            SceneComponent<Modules::UI::Elements::UIElementsContainer>(scene, file, "elementsContainer"),
+        .viewSettings = state.viewSettings,
+        .gameContainer = *gameContainer,
+        .configurationsSettings = *state.library,
+        .audioContainer = SceneComponent<Modules::Audio::AudioContainer>(scene, file, "audioContainer"),
+        .audioSettings = state.settings.Load<Modules::Audio::AudiosSettings>("settings/AudiosSettings.json"),
+        .adsSettings = state.settings.Load<Modules::Ads::AdsSettings>("settings/AdsSettings.json"),
+        .adNetwork = services.adNetwork,
+        .mainThreadQueue = services.engine.queue(),
+        .jsonLibrary = state.settings.Load<Modules::Remote::Settings::JsonLibrary>("remote/JsonLibrary.json"),
+        .remoteSettings = state.settings.Load<Modules::Remote::Settings::RemoteSettings>("settings/RemoteSettings.json"),
+        .dataSettings = state.settings.Load<Modules::Data::Settings::DataSettings>("settings/DataSettings.json"),
+        .preferences = services.preferences,
+    });
+    state.gameInstaller = std::make_unique<GameInstaller>(*gameContainer);
+
+    // Made last, so that the other objects' destruction hooks (the game manager
+    // taking the per-frame objects out of the loop) run before the dispose hooks.
+    state.context = &scene.CreateObject("SceneContext").AddComponent<Platform::DI::SceneContext>();
+    state.context->Install({*state.modulesInstaller, *state.gameInstaller});
+}
+
+GameScene::~GameScene() { state_->engine.scene().Clear(); }
+
+Platform::DI::Container& GameScene::container() { return state_->context->container(); }
+
+}  // namespace Game

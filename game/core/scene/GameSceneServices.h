@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Platform {
+class AdNetwork;
+class AudioBackend;
+class ComponentTypes;
+class Engine;
+class Preferences;
+}  // namespace Platform
+
+namespace Game {
+
+// What the game's scene is built over: the engine, this run's platform
+// services and the editor data. The caller keeps them alive until the scene is
+// gone.
+struct GameSceneServices {
+    Platform::Engine& engine;
+    // The saves, flushed by the caller after the scene is gone.
+    Platform::Preferences& preferences;
+    std::shared_ptr<Platform::AdNetwork> adNetwork;
+    // The sound output of the scene's audio sources.
+    std::shared_ptr<Platform::AudioBackend> audio;
+    // The editor-made data: settings assets, remote defaults, scene and window templates, sounds.
+    std::filesystem::path assetsFolder;
+    // Registers the host's own component types (cameras, sprites, colliders,
+    // particles) before the scene file is read; may be empty.
+    std::function<void(Platform::ComponentTypes&)> registerHostComponentTypes;
+};
+
+}  // namespace Game

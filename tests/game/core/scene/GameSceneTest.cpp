@@ -1,0 +1,140 @@
+// The whole game built from the shipped editor data, stepped headless.
+
+#include "game/core/scene/GameScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "framework/core/loop/IExecutable.h"
+#include "framework/core/loop/IUpdatable.h"
+#include "framework/ui/states/StatesManager.h"
+#include "game/core/common/keys/CommonKeys.h"
+#include "game/core/player/controllers/PlayerCurrencyController.h"
+#include "game/core/player/managers/PlayerManager.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "platform/assets/AssetLoadError.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/TypeName.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "support/EngineFixture.h"
+#include "support/SourceDirectory.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+// The host's own component types, which a headless test does without.
+void RegisterHostStandIns(Platform::ComponentTypes& types) {
+    for (const char* tag : {"Collider", "ParticleEffect", "SpriteRenderer", "Camera"}) {
+        types.Register(tag, [](Platform::GameObject&, const Platform::Serialization::Json&) {});
+    }
+}
+
+template <class T>
+std::vector<std::string> ClassNames(const std::vector<T*>& objects) {
+    std::vector<std::string> names;
+    for (T* object : objects) {
+        names.push_back(Platform::DI::Demangle(typeid(*object)));
+    }
+    return names;
+}
+
+class GameSceneTest : public Support::EngineTest {
+protected:
+    ~GameSceneTest() override { Platform::Log::SetEnabled(true); }
+
+    std::unique_ptr<Game::GameScene> Load(const std::filesystem::path& assets = Testing::SourceDirectory() /
+                                                                               "assets") {
+        return std::make_unique<Game::GameScene>(Game::GameSceneServices{
+            .engine = engine,
+            .preferences = preferences,
+            .adNetwork = network,
+            .audio = audio,
+            .assetsFolder = assets,
+            .registerHostComponentTypes = RegisterHostStandIns,
+        });
+    }
+
+    Player::Controllers::PlayerCurrencyController& Wallet(Game::GameScene& game) {
+        auto& player = game.container().Resolve<Player::Managers::PlayerManager>();
+        Player::Controllers::PlayerCurrencyController* wallet = nullptr;
+        EXPECT_TRUE(player.TryGetController(wallet));
+        return *wallet;
+    }
+
+    float Coins(Game::GameScene& game) {
+        Player::Controllers::PlayerCurrencyController::CurrencyModelPtr coin;
+        EXPECT_TRUE(Wallet(game).TryGetCurrency(Common::Keys::CommonKeys::CoinKey, coin));
+        return coin != nullptr ? coin->Value() : -1.0f;
+    }
+
+    Platform::MemoryPreferences preferences;
+    std::shared_ptr<Platform::ScriptedAdNetwork> network = std::make_shared<Platform::ScriptedAdNetwork>();
+    std::shared_ptr<Platform::RecordingAudioBackend> audio = std::make_shared<Platform::RecordingAudioBackend>();
+};
+
+TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGamesFixedOrder) {
+    auto game = Load();
+    Platform::DI::Container& root = game->container();
+
+    EXPECT_THAT(ClassNames(root.ResolveAll<Platform::DI::IInitializable>()),
+                ElementsAreArray<std::string>({
+                    "Gameplay::IdentityActivitySystem",
+                    "Gameplay::ModificationCurrencySystem",
+                    "Player::Controllers::PlayerLevelController",
+                    "HUD::Controllers::HUDEventsController",
+                    "Game::Controllers::GameDataController",
+                    "Game::Controllers::GameTimeController",
+                }));
+    EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IExecutable>()),
+                ElementsAreArray<std::string>({
+                    "Player::Controllers::PlayerConfigController",
+                    "Player::Controllers::PlayerCurrencyController",
+                    "Player::Controllers::PlayerNicknameController",
+                }));
+    EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IUpdatable>()),
+                ElementsAreArray<std::string>({
+                    "Gameplay::ClickCurrencySystem",
+                    "Gameplay::CurrencyPunchSystem",
+                    "Gameplay::CurrencyVFXSystem",
+                    "Gameplay::CurrencySoundsSystem",
+                    "Player::Controllers::PlayerMiningController",
+                }));
+}
+
+TEST_F(GameSceneTest, MiningFillsTheWalletEverySecondAndTheBalancesSurviveARestart) {
+    float coins = 0.0f;
+    {
+        auto game = Load();
+        Step(2);
+        EXPECT_FLOAT_EQ(Coins(*game), 0.0f);
+        Step(60 * 10);
+        coins = Coins(*game);
+        EXPECT_GT(coins, 0.5f);
+    }
+    auto again = Load();
+    Step(2);
+    EXPECT_FLOAT_EQ(Coins(*again), coins);
+}
+
+TEST_F(GameSceneTest, AMissingSceneFileIsAClearLoadError) {
+    Testing::TempDirectory empty;
+    try {
+        Load(empty.Path());
+        FAIL() << "no error";
+    } catch (const Platform::AssetLoadError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("cannot be opened"));
+    }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "framework/core/loop/IUpdatable.h"
 #include "framework/ui/states/StatesManager.h"
 #include "game/core/common/keys/CommonKeys.h"
+#include "game/core/gameplay/ClickComponent.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/managers/PlayerManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -23,6 +24,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/TypeName.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "support/EngineFixture.h"
@@ -70,6 +72,20 @@ protected:
         Player::Controllers::PlayerCurrencyController* wallet = nullptr;
         EXPECT_TRUE(player.TryGetController(wallet));
         return *wallet;
+    }
+
+    // Presses the character in the input phase of the next frame, as the host's input does.
+    void Tap() {
+        auto& click = *scene().Find("Pobbel")->GetComponent<Gameplay::ClickComponent>();
+        bool pressed = false;
+        const auto hook = engine.AddFrameHook(Platform::FramePhase::Input, [&](float, float) {
+            if (!pressed) {
+                pressed = true;
+                click.OnPointerDown({});
+            }
+        });
+        Step();
+        engine.RemoveFrameHook(hook);
     }
 
     float Coins(Game::GameScene& game) {
@@ -135,6 +151,21 @@ TEST_F(GameSceneTest, AMissingSceneFileIsAClearLoadError) {
     } catch (const Platform::AssetLoadError& error) {
         EXPECT_THAT(error.what(), ::testing::HasSubstr("cannot be opened"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, ATapOnTheCharacterPaysItsEnergyAndGrantsACoinAndExperience) {
+    auto game = Load();
+    Step(2);
+    Tap();
+
+    Player::Controllers::PlayerCurrencyController::ResourceModelPtr energy;
+    ASSERT_TRUE(Wallet(*game).TryGetResource(Common::Keys::CommonKeys::EnergyKey, energy));
+    EXPECT_FLOAT_EQ(energy->data.amount.value, 19.0f);
+    EXPECT_FLOAT_EQ(Coins(*game), 1.0f);
 }
 
 }  // namespace

@@ -137,7 +137,11 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
     if (window == nullptr) {
         return;
     }
-    auto& tweens = Platform::Tweening::TweenDriver::Current();
+    Platform::Tweening::TweenDriver* tweens = Platform::Tweening::TweenDriver::TryCurrent();
+    if (tweens == nullptr) {
+        Platform::Log::Error("Flying currency icons cannot fly: no tween driver runs");
+        return;
+    }
     const Platform::Handle<Platform::GameObject> target = destination.gameObject().GetHandle();
     for (int i = 0; i < ICONS_PER_GAIN; ++i) {
         Common::Views::CurrencyUIElement* element = nullptr;
@@ -158,24 +162,24 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
 
         const Platform::Handle<Platform::GameObject> self = element->gameObject().GetHandle();
         tweens
-            .Float(0.0f, 1.0f, duration,
-                   [self, target, start, deviation, curve = flyingCurve_](float t) {
-                       Platform::GameObject* flying = self.Get();
-                       if (flying == nullptr) {
-                           return;
-                       }
-                       if (IsGone(target)) {
-                           // The panel went away during the flight: the icon has nowhere to go.
-                           DestroyObject(self);
-                           return;
-                       }
-                       const float progress = std::clamp(t, 0.0f, 1.0f);
-                       const Platform::Vec3 end = target.Get()->transform().position();
-                       const Platform::Vec3 straight = start + (end - start) * progress;
-                       const Platform::Vec3 bend =
-                           Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
-                       flying->transform().SetPosition(straight + bend);
-                   })
+            ->Float(0.0f, 1.0f, duration,
+                    [self, target, start, deviation, curve = flyingCurve_](float t) {
+                        Platform::GameObject* flying = self.Get();
+                        if (flying == nullptr) {
+                            return;
+                        }
+                        if (IsGone(target)) {
+                            // The panel went away during the flight: the icon has nowhere to go.
+                            DestroyObject(self);
+                            return;
+                        }
+                        const float progress = std::clamp(t, 0.0f, 1.0f);
+                        const Platform::Vec3 end = target.Get()->transform().position();
+                        const Platform::Vec3 straight = start + (end - start) * progress;
+                        const Platform::Vec3 bend =
+                            Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
+                        flying->transform().SetPosition(straight + bend);
+                    })
             .OnComplete([self] { DestroyObject(self); })
             .SetLink(element->gameObject());
     }

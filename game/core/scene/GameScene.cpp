@@ -31,6 +31,7 @@
 #include "game/core/startup/GameInstaller.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/common/views/ViewElementTypes.h"
+#include "game/features/home/windows/MiningComponentTypes.h"
 #include "game/features/hud/windows/HUDWindowTemplate.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
@@ -103,6 +104,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
     Common::Views::RegisterViewElementTypes(state.componentTypes);
+    Mining::Windows::RegisterComponentTypes(state.componentTypes);
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {
             state.componentTypes.Register(std::move(tag), std::move(add));

@@ -26,6 +26,7 @@
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/core/player/managers/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/features/home/installers/MiningInstaller.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "platform/di/Container.h"
 
@@ -76,6 +77,7 @@ void InstallModifications(Container& root) {
 void GameInstaller::InstallBindings(Container& container) {
     InstallGameplay(container);
     InstallPlayer(container);
+    Mining::Installers::InstallMining(container);
     HUD::Installers::InstallHUD(container);
     InstallModifications(container);
 

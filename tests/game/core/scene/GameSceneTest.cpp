@@ -108,6 +108,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Gameplay::IdentityActivitySystem",
                     "Gameplay::ModificationCurrencySystem",
                     "Player::Controllers::PlayerLevelController",
+                    "Mining::Controllers::MiningEventsController",
                     "HUD::Controllers::HUDEventsController",
                     "Game::Controllers::GameDataController",
                     "Game::Controllers::GameTimeController",
@@ -117,6 +118,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerConfigController",
                     "Player::Controllers::PlayerCurrencyController",
                     "Player::Controllers::PlayerNicknameController",
+                    "Mining::Controllers::MiningEventsController",
                 }));
     EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IUpdatable>()),
                 ElementsAreArray<std::string>({
@@ -166,6 +168,23 @@ TEST_F(GameSceneTest, ATapOnTheCharacterPaysItsEnergyAndGrantsACoinAndExperience
     ASSERT_TRUE(Wallet(*game).TryGetResource(Common::Keys::CommonKeys::EnergyKey, energy));
     EXPECT_FLOAT_EQ(energy->data.amount.value, 19.0f);
     EXPECT_FLOAT_EQ(Coins(*game), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, AfterStartUpTheHomeStateIsAloneOnTheStackWithTheHudLinkedToIt) {
+    auto game = Load();
+    Step(2);
+
+    auto& states = game->container().Resolve<Modules::States::StatesManager>();
+    Modules::States::IStatable* home = states.Find("MiningStateController");
+    Modules::States::IStatable* hud = states.Find("HUDStateController");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(states.Stack(0), std::vector<Modules::States::IStatable*>{home});
+    EXPECT_EQ(states.Linked(*home), std::vector<Modules::States::IStatable*>{hud});
 }
 
 }  // namespace

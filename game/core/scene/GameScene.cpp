@@ -29,6 +29,8 @@
 #include "game/core/gameplay/ComponentTypes.h"
 #include "game/core/scene/SceneFile.h"
 #include "game/core/startup/GameInstaller.h"
+#include "game/features/alerts/configs/AlertsAssetTypes.h"
+#include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/home/windows/MiningComponentTypes.h"
 #include "game/features/hud/windows/HUDWindowTemplate.h"
 #include "platform/assets/AssetLoadError.h"
@@ -55,6 +57,7 @@ Platform::AssetTypes SettingsTypes() {
     RegisterCoreRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
+    Alerts::Configs::RegisterAlertsAssetTypes(types);
     return types;
 }
 
@@ -100,6 +103,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Platform::RegisterAudioComponentTypes(state.componentTypes, services.audio, services.assetsFolder);
     Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
+    Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {

@@ -41,6 +41,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/TweenDriver.h"
 #include "platform/ui/UIComponentTypes.h"
 
 namespace Game {
@@ -79,10 +80,13 @@ T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::stri
 struct GameScene::State {
     explicit State(const GameSceneServices& services)
         : engine(services.engine),
+          tweens(services.engine),
           settings(services.assetsFolder, SettingsTypes()),
           templates(services.assetsFolder, componentTypes) {}
 
     Platform::Engine& engine;
+    // The scene's tweens, stepped by the engine; made first, so it outlives the scene objects.
+    Platform::Tweening::TweenDriver tweens;
     Platform::AssetLoader settings;
     Platform::ComponentTypes componentTypes;
     Platform::TemplateLoader templates;

@@ -7,6 +7,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TextField.h"
@@ -116,6 +117,7 @@ std::optional<RaycastHit> EventSystem::Raycast(const Scene& scene, Vec2 screenPo
 }
 
 bool EventSystem::PointerDown(const Scene& scene, Vec2 screenPoint) {
+    Pointer::SetPosition(screenPoint);
     pressed_ = {};
     dragged_ = {};
     if (PressOpenDropdown(scene, screenPoint, nullptr)) {
@@ -131,6 +133,7 @@ bool EventSystem::PointerDown(const Scene& scene, Vec2 screenPoint) {
 }
 
 void EventSystem::PointerMove(const Scene&, Vec2 screenPoint) {
+    Pointer::SetPosition(screenPoint);
     Component* dragged = dragged_.Get();
     if (dragged == nullptr || !Accepts(*dragged)) {
         return;
@@ -141,6 +144,7 @@ void EventSystem::PointerMove(const Scene&, Vec2 screenPoint) {
 }
 
 bool EventSystem::PointerUp(const Scene& scene, Vec2 screenPoint) {
+    Pointer::SetPosition(screenPoint);
     bool clicked = false;
     if (pressed_.IsAlive()) {
         if (const auto hit = Raycast(scene, screenPoint)) {

@@ -29,7 +29,8 @@ struct RaycastHit {
     Vec2 worldPosition;
 };
 
-// Delivers pointer and key input to the widgets of a scene.
+// Delivers pointer and key input to the widgets of a scene. Every press, move
+// and release it is handed also becomes the Pointer's position.
 //
 // A press goes to the topmost shown raycast target under the pointer (in the
 // order CollectDrawOrder gives), and from it to the first object at or above

@@ -29,6 +29,8 @@
 #include "game/core/gameplay/ComponentTypes.h"
 #include "game/core/scene/SceneFile.h"
 #include "game/core/startup/GameInstaller.h"
+#include "game/features/alerts/configs/AlertsAssetTypes.h"
+#include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/home/windows/MiningComponentTypes.h"
 #include "game/features/hud/windows/HUDWindowTemplate.h"
 #include "platform/assets/AssetLoadError.h"
@@ -39,6 +41,7 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/TweenDriver.h"
 #include "platform/ui/UIComponentTypes.h"
 
 namespace Game {
@@ -55,6 +58,7 @@ Platform::AssetTypes SettingsTypes() {
     RegisterCoreRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
+    Alerts::Configs::RegisterAlertsAssetTypes(types);
     return types;
 }
 
@@ -76,10 +80,13 @@ T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::stri
 struct GameScene::State {
     explicit State(const GameSceneServices& services)
         : engine(services.engine),
+          tweens(services.engine),
           settings(services.assetsFolder, SettingsTypes()),
           templates(services.assetsFolder, componentTypes) {}
 
     Platform::Engine& engine;
+    // The scene's tweens, stepped by the engine; made first, so it outlives the scene objects.
+    Platform::Tweening::TweenDriver tweens;
     Platform::AssetLoader settings;
     Platform::ComponentTypes componentTypes;
     Platform::TemplateLoader templates;
@@ -100,6 +107,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Platform::RegisterAudioComponentTypes(state.componentTypes, services.audio, services.assetsFolder);
     Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
+    Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {

@@ -26,6 +26,7 @@
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/core/player/managers/PlayerManager.h"
 #include "game/core/startup/GameManager.h"
+#include "game/features/alerts/managers/AlertsManager.h"
 #include "game/features/home/installers/MiningInstaller.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "platform/di/Container.h"
@@ -82,6 +83,7 @@ void GameInstaller::InstallBindings(Container& container) {
     InstallModifications(container);
 
     container.Bind<Items::Currency::Factories::CurrencyFactory>().AsSingle();
+    container.BindInterfacesAndSelfTo<Alerts::Managers::AlertsManager>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Controllers::GameDataController>().AsSingle().Eager();
     container.BindInterfacesAndSelfTo<Controllers::GameTimeController>().AsSingle().Eager();
     container.Bind<GameManager>().FromNewComponentOn(gameContainer_).AsSingle().Eager();

@@ -24,6 +24,7 @@
 #include "game/core/player/controllers/PlayerDataController.h"
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
+#include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "support/LoopFixture.h"
@@ -46,6 +47,7 @@ Platform::AssetTypes ShippedTypes() {
     Platform::AssetTypes types;
     Modules::Common::RegisterSettingsAssetTypes(types);
     Game::RegisterCoreAssetTypes(types);
+    Alerts::Configs::RegisterAlertsAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));

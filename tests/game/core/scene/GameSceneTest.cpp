@@ -110,6 +110,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerLevelController",
                     "Mining::Controllers::MiningEventsController",
                     "HUD::Controllers::HUDEventsController",
+                    "Alerts::Managers::AlertsManager",
                     "Game::Controllers::GameDataController",
                     "Game::Controllers::GameTimeController",
                 }));

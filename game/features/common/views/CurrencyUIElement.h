@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/ui/elements/UIElement.h"
+#include "platform/engine/Handle.h"
+#include "platform/ui/Image.h"
+
+namespace Common::Views {
+
+// A flying currency icon: the picture of one currency or resource that an
+// alert sends across the screen.
+class CurrencyUIElement : public Modules::UI::Elements::UIElement {
+public:
+    static constexpr std::string_view TYPE_TAG = "CurrencyUIElement";
+
+    // The renderer shows the sprite named `sprite`; nothing without a renderer.
+    void SetImage(const std::string& sprite);
+
+    // The image that shows the icon; null when none is set or it is gone.
+    Platform::UI::Image* Renderer() const { return renderer_.Get(); }
+
+    // Template data, set when the element's object is built.
+    void SetRenderer(Platform::UI::Image& renderer);
+
+private:
+    Platform::Handle<Platform::UI::Image> renderer_;
+};
+
+}  // namespace Common::Views

@@ -1,17 +1,21 @@
-# zindara_layer(<target> <folder> [DEPENDS <targets>...])
+# zindara_layer(<target> <folder> [EXCLUDE <files>...] [DEPENDS <targets>...])
 #
-# Builds every .cpp under <folder> into one static library. Its headers are
-# reachable as "<folder>/..." through an include root that holds that folder
-# alone, so a layer can include only itself and the layers it links to: an
-# include that points the wrong way fails to compile.
+# Builds every .cpp under <folder> (but the EXCLUDE ones, given relative to
+# <folder>) into one static library. Its headers are reachable as
+# "<folder>/..." through an include root that holds that folder alone, so a
+# layer can include only itself and the layers it links to: an include that
+# points the wrong way fails to compile.
 function(zindara_layer target folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS" ${ARGN})
   set(root "${CMAKE_BINARY_DIR}/include/${folder}")
   file(MAKE_DIRECTORY "${root}")
   if(NOT EXISTS "${root}/${folder}")
     file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${folder}/${excluded}")
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${root}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})

@@ -45,9 +45,10 @@ protected:
         types.Add("AudioSource", [this](Platform::GameObject& object, const Gameplay::ComponentData&) {
             object.AddComponent<Platform::AudioSource>(audioBackend);
         });
-        // The collider and the particle renderer of the shipped scene files belong to the
-        // program's input and drawing, not to gameplay; here they add nothing.
+        // The collider, the sprite and the particle renderer of the shipped scene files belong
+        // to the program's input and drawing, not to gameplay; here they add nothing.
         types.Add("Collider", [](Platform::GameObject&, const Gameplay::ComponentData&) {});
+        types.Add("SpriteRenderer", [](Platform::GameObject&, const Gameplay::ComponentData&) {});
         types.Add("ParticleEffect", [](Platform::GameObject&, const Gameplay::ComponentData&) {});
     }
 

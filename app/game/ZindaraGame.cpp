@@ -1,0 +1,36 @@
+#include "app/game/ZindaraGame.h"
+
+#include "game/core/scene/GameScene.h"
+#include "platform/input/InputComponentTypes.h"
+#include "platform/render/RenderComponentTypes.h"
+
+namespace App {
+namespace {
+
+class ZindaraGame : public HostedGame {
+public:
+    explicit ZindaraGame(const GameServices& services)
+        : scene_(Game::GameSceneServices{
+              .engine = services.engine,
+              .preferences = services.preferences,
+              .adNetwork = services.adNetwork,
+              .audio = services.audio,
+              .assetsFolder = services.assetsFolder,
+              .registerHostComponentTypes =
+                  [](Platform::ComponentTypes& types) {
+                      Platform::RegisterRenderComponentTypes(types);
+                      Platform::RegisterInputComponentTypes(types);
+                  },
+          }) {}
+
+private:
+    Game::GameScene scene_;
+};
+
+}  // namespace
+
+std::unique_ptr<HostedGame> MakeZindaraGame(const GameServices& services) {
+    return std::make_unique<ZindaraGame>(services);
+}
+
+}  // namespace App

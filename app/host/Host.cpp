@@ -1,0 +1,253 @@
+#include "app/host/Host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/host/FramePacer.h"
+#include "app/host/StopSignal.h"
+#include "app/input/InputDispatcher.h"
+#include "app/input/InputScript.h"
+#include "app/sdl/Video.h"
+#include "app/sdl/WindowEvents.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/ads/SimulatedAdOverlay.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/BackKey.h"
+#include "platform/input/PointerInput.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/FilePreferences.h"
+#include "platform/render/OverlayStack.h"
+#include "platform/render/sdl/SceneRenderer.h"
+#include "platform/render/sdl/SoftwareTarget.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+
+namespace App {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr std::chrono::nanoseconds kHeadlessFrameInterval{16'666'667};
+// Adverts are drawn over every other overlay.
+constexpr int kAdOverlayOrder = 1000;
+// Without a player, a full-screen advert closes by itself after this long.
+constexpr double kUnattendedAdvertSeconds = 2.0;
+
+// The program's own word to its user, on standard error: not the engine's
+// log, which the game switches off.
+void TellUser(const std::string& message) {
+    std::fprintf(stderr, "zindara: %s\n", message.c_str());
+}
+
+void ApplyScreen(int width, int height) {
+    Platform::UI::Screen::SetSize(width, height);
+    // A desktop window has no notch or rounded corners: all of it is safe.
+    Platform::UI::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(Platform::UI::Screen::width()),
+                                       static_cast<float>(Platform::UI::Screen::height())});
+}
+
+Platform::SimulatedAdTiming AdTiming(const HostOptions& options) {
+    Platform::SimulatedAdTiming timing;
+    if (options.headless && !options.scriptFile) {
+        timing.autoCloseSeconds = kUnattendedAdvertSeconds;
+    }
+    return timing;
+}
+
+std::shared_ptr<Platform::AudioBackend> MakeAudio(const HostOptions& options) {
+    if (options.headless) {
+        return std::make_shared<Platform::RecordingAudioBackend>();
+    }
+    return std::make_shared<Platform::MixerAudioBackend>();
+}
+
+// Where frames are drawn: the window, or (headless, for a screenshot) a
+// picture in memory; and the renderer, when anything is drawn at all.
+struct Output {
+    std::optional<Sdl::Video> video;
+    std::optional<Sdl::WindowEvents> windowEvents;
+    std::optional<Platform::Sdl::SoftwareTarget> offscreen;
+    std::optional<Platform::Sdl::SceneRenderer> renderer;
+
+    SDL_Renderer& target() const { return video ? video->renderer() : offscreen->renderer(); }
+};
+
+// Opens the output first of all, so that a missing display or font is told
+// before anything is started or written.
+std::unique_ptr<Output> OpenOutput(const HostOptions& options) {
+    auto output = std::make_unique<Output>();
+    if (!options.headless) {
+        output->video.emplace(Sdl::WindowSettings{"Zindara", options.width, options.height, true});
+        output->windowEvents.emplace(*output->video);
+        const Sdl::PixelSize size = output->video->outputSize();
+        ApplyScreen(size.width, size.height);
+    } else {
+        ApplyScreen(options.width, options.height);
+    }
+    if (output->video || options.screenshotFile) {
+        Platform::Sdl::RendererAssets assets{AssetsDirectoryOf(options) / "sprites",
+                                             Platform::FindDejaVuSans()};
+        if (!output->video) {
+            output->offscreen.emplace(Platform::UI::Screen::width(), Platform::UI::Screen::height());
+        }
+        output->renderer.emplace(output->target(), std::move(assets));
+    }
+    return output;
+}
+
+// Everything one run holds, made in the order each needs the others and
+// torn down in reverse, with the game and the scene first: the game's
+// teardown may still touch any service, and the saves it makes land in the
+// store before the store is flushed.
+class Session {
+public:
+    explicit Session(const HostOptions& options)
+        : options_(options),
+          script_(options.scriptFile ? InputScript::Load(*options.scriptFile) : InputScript{}),
+          output_(OpenOutput(options)),
+          video_(output_->video),
+          preferences_(options.dataDirectory ? *options.dataDirectory : Platform::DefaultDataDirectory()),
+          audio_(MakeAudio(options)),
+          adNetwork_(std::make_shared<Platform::SimulatedAdNetwork>(engine_, AdTiming(options))),
+          adOverlay_(
+              overlays_.Add(std::make_shared<Platform::SimulatedAdOverlay>(adNetwork_), kAdOverlayOrder)),
+          pointer_(engine_, events_, overlays_),
+          input_(engine_, pointer_, events_, backKey_, TellUser) {
+        if (options.frames && script_.lastFrame() > *options.frames) {
+            TellUser("the script has events up to frame " + std::to_string(script_.lastFrame()) +
+                     ", after the run's last frame " + std::to_string(*options.frames));
+        }
+    }
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ~Session() { EndGame(); }
+
+    void StartGame(const GameFactory& makeGame) {
+        const GameServices services{
+            engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, AssetsDirectoryOf(options_)};
+        game_ = makeGame(services);
+        if (video_) {
+            video_->SetVSync(engine_.settings().vSyncCount > 0);
+        }
+    }
+
+    RunSummary Loop(const StopSignal& stop) {
+        RunSummary summary;
+        FramePacer pacer;
+        std::optional<Clock::time_point> previousStart;
+        while (true) {
+            if (stop.Requested()) {
+                summary.reason = StopReason::Signal;
+                break;
+            }
+            if (options_.frames && summary.frames >= *options_.frames) {
+                summary.reason = StopReason::FramesDone;
+                break;
+            }
+            const Clock::time_point start = Clock::now();
+            if (output_->windowEvents) {
+                Sdl::WindowReport report = output_->windowEvents->Poll();
+                if (report.quit) {
+                    summary.reason = StopReason::WindowClosed;
+                    break;
+                }
+                if (report.resized) {
+                    const Sdl::PixelSize size = video_->outputSize();
+                    ApplyScreen(size.width, size.height);
+                }
+                for (InputEvent& event : report.input) {
+                    input_.Post(std::move(event));
+                }
+            }
+            const int frame = engine_.clock().frameCount + 1;
+            for (const ScriptEvent& scripted : script_.EventsAt(frame)) {
+                input_.Post(scripted.event);
+            }
+
+            float seconds = kHeadlessFrameSeconds;
+            if (video_ && previousStart) {
+                seconds = std::chrono::duration<float>(start - *previousStart).count();
+            }
+            previousStart = start;
+            engine_.Step(seconds);
+            ++summary.frames;
+
+            if (video_) {
+                output_->renderer->Draw(engine_.scene(), &overlays_);
+                video_->SetVSync(engine_.settings().vSyncCount > 0);
+                video_->Present();
+            }
+            const Clock::time_point workDone = Clock::now();
+            if (video_) {
+                pacer.Wait(FrameInterval(engine_.settings(), video_->refreshRate()));
+            } else if (!options_.frames) {
+                pacer.Wait(kHeadlessFrameInterval);
+            }
+            summary.times.Record(workDone - start, Clock::now() - start);
+        }
+        return summary;
+    }
+
+    // Draws the scene as the last frame left it and saves it as a PNG.
+    void SaveScreenshot(const std::filesystem::path& file) {
+        output_->renderer->Draw(engine_.scene(), &overlays_);
+        Platform::Sdl::SaveScreenshot(output_->target(), file.string());
+    }
+
+    // Ends the game, tears the scene down and writes the saves.
+    void Finish() {
+        EndGame();
+        if (!preferences_.Flush()) {
+            throw HostError("the saves could not be written to " + preferences_.FilePath().string());
+        }
+    }
+
+private:
+    void EndGame() {
+        game_.reset();
+        engine_.scene().Clear();
+    }
+
+    const HostOptions& options_;
+    const InputScript script_;
+    const std::unique_ptr<Output> output_;
+    std::optional<Sdl::Video>& video_;
+    Platform::Engine engine_;
+    Platform::FilePreferences preferences_;
+    std::shared_ptr<Platform::AudioBackend> audio_;
+    std::shared_ptr<Platform::SimulatedAdNetwork> adNetwork_;
+    Platform::OverlayStack overlays_;
+    Platform::Registration adOverlay_;
+    Platform::UI::EventSystem events_;
+    Platform::BackKey backKey_;
+    Platform::PointerInput pointer_;
+    InputDispatcher input_;
+    std::unique_ptr<HostedGame> game_;
+};
+
+}  // namespace
+
+RunSummary Run(const HostOptions& options, const GameFactory& makeGame) {
+    // The program ends through its own teardown on these signals, so SDL must not take them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const StopSignal stop;
+    Session session(options);
+    session.StartGame(makeGame);
+    RunSummary summary = session.Loop(stop);
+    if (options.screenshotFile) {
+        session.SaveScreenshot(*options.screenshotFile);
+    }
+    session.Finish();
+    return summary;
+}
+
+}  // namespace App

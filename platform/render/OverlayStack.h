@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/core/Registration.h"
+#include "platform/core/RegistrationList.h"
+#include "platform/math/Vector.h"
+#include "platform/render/Overlay.h"
+
+namespace Platform {
+
+class IOverlayPainter;
+
+// The overlays drawn over the scene, in order: a higher order is drawn later
+// (on top) and sees the pointer first; equal orders go by the time they were
+// added. An overlay stays while its registration lives.
+class OverlayStack {
+public:
+    // Adds `overlay`; a null overlay is not added (the registration is empty).
+    [[nodiscard]] Registration Add(std::shared_ptr<IOverlay> overlay, int order = 0);
+
+    // Paints every overlay, bottom to top.
+    void Paint(IOverlayPainter& painter) const;
+
+    // Offers a press to the overlays, top to bottom, until one takes it. True
+    // when one did.
+    bool PointerDown(Vec2 pixel) const;
+
+    std::size_t size() const { return overlays_.size(); }
+
+private:
+    RegistrationList<std::shared_ptr<IOverlay>> overlays_;
+};
+
+}  // namespace Platform

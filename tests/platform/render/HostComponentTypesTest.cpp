@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/assets/ComponentDataError.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/input/Collider.h"
+#include "platform/input/InputComponentTypes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderComponentTypes.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Platform::ComponentDataError;
+using Platform::GameObject;
+using Platform::Serialization::Json;
+
+// The world's components as template files write them.
+class HostComponentTypesTest : public Support::EngineTest {
+protected:
+    HostComponentTypesTest() {
+        Platform::RegisterRenderComponentTypes(types);
+        Platform::RegisterInputComponentTypes(types);
+    }
+
+    GameObject& Add(const std::string& entry) {
+        auto& object = scene().CreateObject("Object");
+        const Json data = Json::parse(entry);
+        const auto* add = types.Find(data.at("type").get<std::string>());
+        if (add == nullptr) {
+            throw std::logic_error("no such type");
+        }
+        (*add)(object, data);
+        return object;
+    }
+
+    Platform::ComponentTypes types;
+};
+
+TEST_F(HostComponentTypesTest, ReadTheirFieldsAndKeepDefaultsForTheRest) {
+    auto& camera = *Add(R"({"type": "Camera", "orthographicSize": 8, "backgroundColor": "#ff0000"})")
+                        .GetComponent<Platform::Camera>();
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 8.0f);
+    EXPECT_EQ(camera.backgroundColor(), (Platform::Color{1, 0, 0, 1}));
+
+    auto& sprite = *Add(R"({"type": "SpriteRenderer", "sprite": "pobbel", "size": {"x": 2.5}, "flipX": true,
+                            "sortingOrder": 3})")
+                        .GetComponent<Platform::SpriteRenderer>();
+    EXPECT_EQ(sprite.sprite(), "pobbel");
+    EXPECT_EQ(sprite.size(), (Platform::Vec2{2.5f, 1.0f}));
+    EXPECT_TRUE(sprite.flipX());
+    EXPECT_EQ(sprite.sortingOrder(), 3);
+
+    auto& effect = *Add(R"({"type": "ParticleEffect", "count": 5, "lifetime": 2, "gravity": {"y": 0},
+                            "sprite": "particle", "color": {"r": 1, "g": 0.5, "b": 0}})")
+                        .GetComponent<Platform::ParticleEffect>();
+    EXPECT_EQ(effect.burst().count, 5);
+    EXPECT_FLOAT_EQ(effect.burst().lifetime, 2.0f);
+    EXPECT_EQ(effect.burst().gravity, (Platform::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(effect.burst().sprite, "particle");
+    EXPECT_FLOAT_EQ(effect.burst().color.g, 0.5f);
+    EXPECT_FLOAT_EQ(effect.burst().speed, Platform::ParticleBurst{}.speed);
+    EXPECT_TRUE(effect.playOnStart());
+
+    auto& box = *Add(R"({"type": "Collider", "size": {"x": 2, "y": 3}, "offset": {"y": 1}})")
+                     .GetComponent<Platform::Collider>();
+    EXPECT_EQ(box.shape(), Platform::ColliderShape::Box);
+    EXPECT_EQ(box.size(), (Platform::Vec2{2, 3}));
+    EXPECT_EQ(box.offset(), (Platform::Vec2{0, 1}));
+
+    auto& circle =
+        *Add(R"({"type": "Collider", "shape": "Circle", "radius": 1.5})").GetComponent<Platform::Collider>();
+    EXPECT_EQ(circle.shape(), Platform::ColliderShape::Circle);
+    EXPECT_FLOAT_EQ(circle.radius(), 1.5f);
+}
+
+TEST_F(HostComponentTypesTest, AParticleEffectFromATemplatePlaysByItselfInItsFirstFrame) {
+    auto& effect = *Add(R"({"type": "ParticleEffect", "count": 4})").GetComponent<Platform::ParticleEffect>();
+    EXPECT_FALSE(effect.IsPlaying());
+    Step();
+    EXPECT_EQ(effect.particles().size(), 4u);
+}
+
+struct BadEntry {
+    std::string entry;
+    std::string says;
+};
+
+void PrintTo(const BadEntry& bad, std::ostream* out) {
+    *out << bad.entry;
+}
+
+class BadHostEntries : public HostComponentTypesTest, public ::testing::WithParamInterface<BadEntry> {};
+
+TEST_P(BadHostEntries, AreRefusedNamingTheField) {
+    try {
+        Add(GetParam().entry);
+        FAIL() << "accepted " << GetParam().entry;
+    } catch (const ComponentDataError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().says), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadHostEntries,
+    ::testing::Values(BadEntry{R"({"type": "Camera", "orthographicSize": 0})", "orthographicSize"},
+                      BadEntry{R"({"type": "Camera", "fieldOfView": 60})", "fieldOfView"},
+                      BadEntry{R"({"type": "SpriteRenderer", "sprite": 3})", "sprite"},
+                      BadEntry{R"({"type": "SpriteRenderer", "size": {"x": -1}})", "size"},
+                      BadEntry{R"({"type": "ParticleEffect", "count": -2})", "count"},
+                      BadEntry{R"({"type": "ParticleEffect", "lifetime": 0})", "lifetime"},
+                      BadEntry{R"({"type": "ParticleEffect", "colour": "#fff"})", "colour"},
+                      BadEntry{R"({"type": "Collider", "shape": "Triangle"})", "shape"},
+                      BadEntry{R"({"type": "Collider", "radius": 2})", "radius"},
+                      BadEntry{R"({"type": "Collider", "shape": "Circle", "size": {"x": 1}})", "size"},
+                      BadEntry{R"({"type": "Collider", "size": {"x": -1, "y": 1}})", "size"}));
+
+}  // namespace

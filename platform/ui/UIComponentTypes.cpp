@@ -61,9 +61,9 @@ void ReadRectTransform(ComponentFields& fields) {
     if (auto value = fields.Vector2("sizeDelta", rect.sizeDelta())) {
         rect.SetSizeDelta(*value);
     }
-    if (auto value = fields.Vector2("anchoredPosition", rect.anchoredPosition())) {
-        rect.SetAnchoredPosition(*value);
-    }
+    // A rectangle from data is placed by its own fields: a missing anchored
+    // position is the origin of its anchors, not wherever its Transform sits.
+    rect.SetAnchoredPosition(fields.Vector2("anchoredPosition", Vec2{}).value_or(Vec2{}));
 }
 
 void ReadCanvas(ComponentFields& fields) {

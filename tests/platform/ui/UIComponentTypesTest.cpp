@@ -154,6 +154,23 @@ TEST_F(UIComponentTypesTest, AWindowFileIsBuiltWithEveryWidgetsValuesAndLinks) {
     EXPECT_FLOAT_EQ(fill.anchorMax().x, 0.5f);
 }
 
+TEST_F(UIComponentTypesTest, ARectangleWithoutAnAnchoredPositionSitsAtItsAnchorsWhateverItsParentsPivot) {
+    GameObject& window = Open(R"({"name": "Window", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform", "anchorMin": {"x": 1, "y": 1},
+            "anchorMax": {"x": 1, "y": 1}, "pivot": {"x": 1, "y": 1}, "sizeDelta": {"x": 240, "y": 64},
+            "anchoredPosition": {"x": -20, "y": -20}}],
+         "children": [{"name": "Fill", "components": [{"type": "RectTransform", "anchorMin": {"x": 0, "y": 0},
+            "anchorMax": {"x": 1, "y": 1}, "sizeDelta": {"x": -12, "y": -12}}]}]}
+    ]})");
+    Step();
+
+    const auto panel = At(window, "Panel").GetComponent<RectTransform>()->worldBounds();
+    const auto fill = At(window, "Panel/Fill").GetComponent<RectTransform>()->worldBounds();
+    EXPECT_FLOAT_EQ(fill.x, panel.x + 6.0f);
+    EXPECT_FLOAT_EQ(fill.y, panel.y + 6.0f);
+    EXPECT_FLOAT_EQ(fill.width, 228.0f);
+}
+
 TEST_F(UIComponentTypesTest, InputWidgetsTakeTheirTextsOptionsAndLabels) {
     GameObject& window = Open(R"({"name": "Form", "children": [
       {"name": "Name", "components": [

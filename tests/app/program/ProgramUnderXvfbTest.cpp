@@ -1,0 +1,109 @@
+// The program in a real window on a virtual display: a scripted session that
+// taps the character until its energy runs out, then a second run over the
+// same saves.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/render/sdl/SdlHandles.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+struct Region {
+    int x, y, width, height;
+};
+
+// The character stands in the middle of the screen; the coin and experience
+// panels are at the top (window pixels, from the top-left).
+constexpr Region kCharacter{200, 410, 140, 140};
+constexpr Region kBalances{20, 196, 500, 184};
+
+bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+int RunInWindow(const std::filesystem::path& folder, const std::string& arguments) {
+    const std::string command = "cd '" + folder.string() +
+                                "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                                "SDL_AUDIODRIVER=dummy xvfb-run -a '" ZINDARA_PROGRAM "' " + arguments +
+                                " >out.txt 2>err.txt";
+    return std::system(command.c_str());
+}
+
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file)
+        : surface_(IMG_Load(file.c_str())) {
+        if (surface_) {
+            surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+    }
+    bool Loaded() const { return surface_ != nullptr; }
+
+    std::uint32_t At(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    }
+    // How many distinct colours the region holds.
+    std::size_t Colours(Region region) const {
+        std::set<std::uint32_t> seen;
+        for (int y = region.y; y < region.y + region.height; ++y) {
+            for (int x = region.x; x < region.x + region.width; ++x) {
+                seen.insert(At(x, y));
+            }
+        }
+        return seen.size();
+    }
+    bool SameIn(const Picture& other, Region region) const {
+        for (int y = region.y; y < region.y + region.height; ++y) {
+            for (int x = region.x; x < region.x + region.width; ++x) {
+                if (At(x, y) != other.At(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    Platform::Sdl::SurfacePtr surface_;
+};
+
+TEST(ProgramUnderXvfb, ATappingSessionIsDrawnAndItsBalancesAreShownAgainByTheNextRun) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    {
+        std::ofstream script(folder / "taps.txt");
+        // Thirty taps, one every other frame: twenty are paid, the rest warn.
+        for (int tap = 0; tap < 30; ++tap) {
+            script << 5 + tap * 2 << " tap 270 480\n";
+        }
+    }
+    // The flights and the warning are over long before the last frame.
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 240 --script taps.txt --screenshot played.png --data-dir data"), 0);
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 3 --screenshot again.png --data-dir data"), 0);
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 3 --screenshot fresh.png --data-dir fresh"), 0);
+
+    const Picture played(folder / "played.png");
+    const Picture again(folder / "again.png");
+    const Picture fresh(folder / "fresh.png");
+    ASSERT_TRUE(played.Loaded() && again.Loaded() && fresh.Loaded());
+
+    // The scene is drawn: the character is more than one flat colour.
+    EXPECT_GT(played.Colours(kCharacter), 20u);
+    // The second run shows the balances the first one ended with, which are
+    // not those of a new player.
+    EXPECT_TRUE(again.SameIn(played, kBalances));
+    EXPECT_FALSE(fresh.SameIn(again, kBalances));
+}
+
+}  // namespace

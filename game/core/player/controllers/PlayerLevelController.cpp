@@ -39,15 +39,18 @@ void PlayerLevelController::PlayerCurrencyController_OnCurrencyChanged(
     if (model->Key() != CommonKeys::ExperienceKey || playerRemoteController_.RemoteInfo() == nullptr) {
         return;
     }
-    if (model->Value() >= ExperienceToIncreaseLevel()) {
+    float progress = model->Value();
+    if (progress >= ExperienceToIncreaseLevel()) {
         playerCurrencyController_.ClearCurrency(CommonKeys::ExperienceKey);
         ++level_;
         onLevelChanged_.Raise(level_);
         playerDataController_.PlayerData().level = level_;
         playerDataController_.Save();
         adsManager_.ShowInterstitial();
+        // The wallet holds no experience any more, so the new level starts empty.
+        progress = 0.0f;
     }
-    onProgressChanged_.Raise(model->Value(), ExperienceToIncreaseLevel());
+    onProgressChanged_.Raise(progress, ExperienceToIncreaseLevel());
 }
 
 }  // namespace Player::Controllers

@@ -89,13 +89,13 @@ TEST_F(LevelTest, TheLevelComesFromTheSavedRecord) {
     EXPECT_EQ(level->ExperienceToIncreaseLevel(), 100.0f);
 }
 
-TEST_F(LevelTest, ReachingTheThresholdClearsExperienceRaisesTheLevelBeforeSavingItThenReportsProgress) {
+TEST_F(LevelTest, ReachingTheThresholdClearsExperienceRaisesTheLevelBeforeSavingItThenReportsAnEmptyLevel) {
     Start(Stored(90.0f, 2));
 
     Gain(10.0f);
 
     EXPECT_EQ(level->Level(), 3);
-    EXPECT_THAT(heard, ElementsAre("level 3, stored level 2, interstitials 0", "progress 100/100, interstitials 1"));
+    EXPECT_THAT(heard, ElementsAre("level 3, stored level 2, interstitials 0", "progress 0/100, interstitials 1"));
     EXPECT_EQ(world->Stored().level, 3);
     EXPECT_FALSE(HoldsExperience());
     EXPECT_EQ(world->Stored().currencies, (std::vector{CurrencyData(CommonKeys::CoinKey, 0.0f)}));
@@ -108,7 +108,7 @@ TEST_F(LevelTest, OneChangeGivesOneLevelAtMostAndWhatLiesAboveTheThresholdIsLost
     const CurrencyModelPtr next = Gain(5.0f);
 
     EXPECT_EQ(level->Level(), 1);
-    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0", "progress 140/100, interstitials 1",
+    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0", "progress 0/100, interstitials 1",
                                    "progress 5/100, interstitials 1"));
     EXPECT_EQ(next->Value(), 5.0f);
 }
@@ -129,7 +129,7 @@ TEST_F(LevelTest, ARemovalOfExperienceIsExaminedToo) {
     ASSERT_TRUE(wallet().TryRemoveCurrency(CommonKeys::ExperienceKey, 10));
 
     EXPECT_EQ(level->Level(), 1);
-    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0", "progress 140/100, interstitials 1"));
+    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0", "progress 0/100, interstitials 1"));
 }
 
 TEST_F(LevelTest, ACoinChangeRaisesNeitherEvent) {

@@ -107,12 +107,12 @@ TEST_F(HomeScreenTest, ExperienceMovesTheBarAndALevelUpWritesTheLevelBeforeTheBa
     EXPECT_FLOAT_EQ(Bar().value(), 90.0f);
 
     // Reaching the threshold: the level text changes, then the bar shows the
-    // value that reached it.
+    // new level empty, as the wallet no longer holds experience.
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 10.0f, model));
     EXPECT_EQ(LevelText(), "5");
-    EXPECT_FLOAT_EQ(Bar().value(), 100.0f);
+    EXPECT_FLOAT_EQ(Bar().value(), 0.0f);
     EXPECT_FLOAT_EQ(Bar().maxValue(), 100.0f);
-    EXPECT_THAT(seen, ElementsAre("bar 90 at level 4", "bar 100 at level 5"));
+    EXPECT_THAT(seen, ElementsAre("bar 90 at level 4", "bar 0 at level 5"));
 
     // The next gain starts a new balance.
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 5.0f, model));

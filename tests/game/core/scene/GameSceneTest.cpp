@@ -13,7 +13,12 @@
 #include "framework/core/loop/IExecutable.h"
 #include "framework/core/loop/IUpdatable.h"
 #include "framework/ui/states/StatesManager.h"
+#include "framework/core/signals/SignalsManager.h"
+#include "framework/services/data/DataManager.h"
 #include "game/core/common/keys/CommonKeys.h"
+#include "game/core/common/keys/SaveKeys.h"
+#include "game/core/gameplay/CurrencySignal.h"
+#include "game/core/player/data/PlayerData.h"
 #include "game/core/gameplay/ClickComponent.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/managers/PlayerManager.h"
@@ -88,11 +93,12 @@ protected:
         engine.RemoveFrameHook(hook);
     }
 
-    float Coins(Game::GameScene& game) {
-        Player::Controllers::PlayerCurrencyController::CurrencyModelPtr coin;
-        EXPECT_TRUE(Wallet(game).TryGetCurrency(Common::Keys::CommonKeys::CoinKey, coin));
-        return coin != nullptr ? coin->Value() : -1.0f;
+    float Currency(Game::GameScene& game, Modules::Common::Key key) {
+        Player::Controllers::PlayerCurrencyController::CurrencyModelPtr model;
+        EXPECT_TRUE(Wallet(game).TryGetCurrency(key, model));
+        return model != nullptr ? model->Value() : -1.0f;
     }
+    float Coins(Game::GameScene& game) { return Currency(game, Common::Keys::CommonKeys::CoinKey); }
 
     Platform::MemoryPreferences preferences;
     std::shared_ptr<Platform::ScriptedAdNetwork> network = std::make_shared<Platform::ScriptedAdNetwork>();
@@ -160,15 +166,61 @@ TEST_F(GameSceneTest, AMissingSceneFileIsAClearLoadError) {
 
 namespace {
 
-TEST_F(GameSceneTest, ATapOnTheCharacterPaysItsEnergyAndGrantsACoinAndExperience) {
+TEST_F(GameSceneTest, ATapPaysGrantsSignalsPlaysItsFeedbackIsSavedAndIsRestoredByTheNextScene) {
+    float coins = 0.0f;
+    float experience = 0.0f;
+    {
+        auto game = Load();
+        Step(2);
+        std::vector<std::string> signals;
+        auto& bus = game->container().Resolve<Modules::Signals::SignalsManager>();
+        const auto token = bus.Subscribe<Gameplay::CurrencySignal>([&](const Gameplay::CurrencySignal& signal) {
+            signals.push_back(signal.success && signal.model ? "gain" : "unpaid");
+        });
+        Platform::Transform& character = scene().Find("Pobbel")->transform();
+        const float scaleBefore = character.localScale().x;
+        const std::size_t playsBefore = audio->Plays().size();
+
+        Tap();
+
+        Player::Controllers::PlayerCurrencyController::ResourceModelPtr energy;
+        ASSERT_TRUE(Wallet(*game).TryGetResource(Common::Keys::CommonKeys::EnergyKey, energy));
+        EXPECT_FLOAT_EQ(energy->data.amount.value, 19.0f);
+        EXPECT_FLOAT_EQ(Coins(*game), 1.0f);
+        EXPECT_EQ(signals, (std::vector<std::string>{"gain", "gain"}));
+        EXPECT_EQ(audio->Plays().size(), playsBefore + 1);
+        Step();
+        EXPECT_NE(character.localScale().x, scaleBefore);
+
+        // The wallet saved the tap at once.
+        auto& data = game->container().Resolve<Modules::Data::Managers::DataManager>();
+        std::optional<Player::Data::PlayerData> saved;
+        ASSERT_TRUE(data.TryLoad(Common::Keys::SaveKeys::PLAYER_DATA_SAVE_KEY, saved));
+        ASSERT_EQ(saved->resources.size(), 1u);
+        EXPECT_FLOAT_EQ(saved->resources[0].amount.value, 19.0f);
+
+        coins = Coins(*game);
+        experience = Currency(*game, Common::Keys::CommonKeys::ExperienceKey);
+        bus.Unsubscribe(token);
+    }
+    auto again = Load();
+    Step(2);
+    EXPECT_FLOAT_EQ(Coins(*again), coins);
+    EXPECT_FLOAT_EQ(Currency(*again, Common::Keys::CommonKeys::ExperienceKey), experience);
+}
+
+TEST_F(GameSceneTest, TappingWithoutEnergyWarnsInsteadOfPaying) {
     auto game = Load();
     Step(2);
+    for (int tap = 0; tap < 20; ++tap) {
+        Tap();
+    }
+    const float coins = Coins(*game);
+
     Tap();
 
-    Player::Controllers::PlayerCurrencyController::ResourceModelPtr energy;
-    ASSERT_TRUE(Wallet(*game).TryGetResource(Common::Keys::CommonKeys::EnergyKey, energy));
-    EXPECT_FLOAT_EQ(energy->data.amount.value, 19.0f);
-    EXPECT_FLOAT_EQ(Coins(*game), 1.0f);
+    EXPECT_FLOAT_EQ(Coins(*game), coins);
+    EXPECT_NE(scene().Find("WarningUIElement"), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // child container, its interfaces rebound in the root, so that the root's lists hold them
 // in binding order.
 
+#include "game/core/gameplay/installers/GameplayInstaller.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +27,6 @@
 namespace {
 
 using namespace Gameplay;
-using Modules::DI::BindInterfacesByParentAndSelfTo;
 using Modules::Signals::SignalsManager;
 using Platform::DI::IDisposable;
 using Platform::DI::IInitializable;
@@ -40,13 +40,7 @@ protected:
         root.Bind<Modules::Audio::AudioManager>().FromInstance(*audioManager);
         root.Bind<Player::Managers::PlayerManager>().FromInstance(playerManager);
 
-        gameplay = &root.CreateChild("gameplay");
-        BindInterfacesByParentAndSelfTo<ClickCurrencySystem>(*gameplay).AsSingle();
-        BindInterfacesByParentAndSelfTo<CurrencyPunchSystem>(*gameplay).AsSingle();
-        BindInterfacesByParentAndSelfTo<CurrencyVFXSystem>(*gameplay).AsSingle();
-        BindInterfacesByParentAndSelfTo<IdentityActivitySystem>(*gameplay).AsSingle();
-        BindInterfacesByParentAndSelfTo<CurrencySoundsSystem>(*gameplay).AsSingle();
-        BindInterfacesByParentAndSelfTo<ModificationCurrencySystem>(*gameplay).AsSingle();
+        gameplay = &Gameplay::Installers::InstallGameplay(root);
 
         // As at scene load: the objects exist, the boost signal is declared (by the boost
         // controller's constructor in the game), then the initialise hooks run.

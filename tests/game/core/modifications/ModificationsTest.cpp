@@ -1,3 +1,4 @@
+#include "game/core/modifications/installers/ModificationsInstaller.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -160,12 +161,7 @@ TEST(ModificationsComposition, TheBoostSignalIsDeclaredBeforeAnyInitialiseHookRu
     root.InstallSignalBus();
     root.Bind<SignalsManager>().AsSingle().Eager();
     root.BindInterfacesAndSelfTo<BoostListener>().AsSingle().Eager();
-    Platform::DI::Container& modifications = root.CreateChild("modifications");
-    modifications.Bind<ModificationController>().To<BoostModificationController>().AsSingle();
-    modifications.Bind<ModificationsFactory>().AsSingle();
-    modifications.Bind<ModificationsManager>().AsSingle();
-    root.Bind<ModificationsFactory>().FromContainer(modifications).AsSingle();
-    root.Bind<ModificationsManager>().FromContainer(modifications).AsSingle().Eager();
+    Modifications::Installers::InstallModifications(root);
 
     root.Start();
 

@@ -24,6 +24,7 @@
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/core/player/controllers/PlayerNicknameController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
+#include "game/core/player/installers/PlayerInstaller.h"
 #include "game/core/player/managers/PlayerManager.h"
 #include "game/features/home/controllers/MiningEventsController.h"
 #include "game/features/home/controllers/MiningStateController.h"
@@ -72,16 +73,7 @@ protected:
                 std::shared_ptr<Platform::AdNetwork>(network), queue)
             .AsSingle();
 
-        Container& player = root.CreateChild("player");
-        BindInterfacesByParentAndSelfTo<PlayerRemoteController>(player).AsSingle();
-        BindInterfacesByParentAndSelfTo<PlayerDataController>(player).AsSingle();
-        BindInterfacesByParentAndSelfTo<PlayerConfigController>(player).AsSingle();
-        BindInterfacesByParentAndSelfTo<PlayerMiningController>(player).AsSingle();
-        BindInterfacesByParentAndSelfTo<PlayerCurrencyController>(player).AsSingle();
-        BindInterfacesByParentAndSelfTo<PlayerLevelController>(player).AsSingle();
-        BindInterfacesByParentAndSelfTo<PlayerNicknameController>(player).AsSingle();
-        player.Bind<PlayerManager>().AsSingle();
-        root.Bind<PlayerManager>().FromContainer(player).AsSingle();
+        Container& player = Player::Installers::InstallPlayer(root);
 
         Container& home = Mining::Installers::InstallMining(root);
 

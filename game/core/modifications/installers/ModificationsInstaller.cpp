@@ -1,0 +1,20 @@
+#include "game/core/modifications/installers/ModificationsInstaller.h"
+
+#include "game/core/modifications/controllers/BoostModificationController.h"
+#include "game/core/modifications/controllers/ModificationController.h"
+#include "game/core/modifications/managers/ModificationsFactory.h"
+#include "game/core/modifications/managers/ModificationsManager.h"
+
+namespace Modifications::Installers {
+
+Platform::DI::Container& InstallModifications(Platform::DI::Container& root) {
+    Platform::DI::Container& modifications = root.CreateChild("modifications");
+    modifications.Bind<Controllers::ModificationController>().To<Controllers::BoostModificationController>().AsSingle();
+    modifications.Bind<Managers::ModificationsFactory>().AsSingle();
+    modifications.Bind<Managers::ModificationsManager>().AsSingle();
+    root.Bind<Managers::ModificationsFactory>().FromContainer(modifications).AsSingle();
+    root.Bind<Managers::ModificationsManager>().FromContainer(modifications).AsSingle().Eager();
+    return modifications;
+}
+
+}  // namespace Modifications::Installers

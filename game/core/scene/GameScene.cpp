@@ -32,7 +32,7 @@
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/home/windows/MiningComponentTypes.h"
-#include "game/features/hud/windows/HUDWindowTemplate.h"
+#include "game/features/hud/windows/HUDComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"
@@ -109,6 +109,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
     Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
+    HUD::Windows::RegisterComponentTypes(state.componentTypes);
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {
             state.componentTypes.Register(std::move(tag), std::move(add));
@@ -119,9 +120,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
         services.registerHostComponentTypes(state.componentTypes);
     }
 
-    std::vector<Platform::ObjectTemplate> windows = state.templates.LoadList("settings/WindowsSettings.json", "windows");
-    windows.push_back(HUD::Windows::HUDWindowTemplate());
-    state.windowsSettings = Modules::UI::Windows::WindowsSettings(std::move(windows));
+    state.windowsSettings = Modules::UI::Windows::WindowsSettings(
+        state.templates.LoadList("settings/WindowsSettings.json", "windows"));
     state.elementsSettings =
         Modules::UI::Elements::ElementsSettings(state.templates.LoadList("settings/ElementsSettings.json", "elements"));
     state.viewSettings = Modules::UI::Views::ViewSettings(state.templates.LoadList("settings/ViewSettings.json", "views"));

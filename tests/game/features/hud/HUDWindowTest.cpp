@@ -1,13 +1,16 @@
 #include "game/features/hud/windows/HUDWindow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/features/hud/HUDTesting.h"
+#include "platform/assets/ComponentDataError.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -189,5 +192,50 @@ TEST_F(HUDWindowTest, AWindowMissingItsControlsIgnoresWhatItLacks) {
     manager.Close(bare);
     EXPECT_FALSE(bare.IsOpened());
 }
+
+}  // namespace
+
+namespace {
+
+// HUD window entries that do not describe a window: each is refused, naming its
+// field (and the path where one is at fault), when the window is first made.
+class BrokenHUDTemplateTest : public Support::UITest,
+                              public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    HUDTesting::HUDTemplates templates;
+    Modules::UI::Windows::WindowsContainer& container =
+        scene().CreateObject("Windows").AddComponent<Modules::UI::Windows::WindowsContainer>();
+};
+
+TEST_P(BrokenHUDTemplateTest, IsRefusedWithTheFieldWhenTheWindowIsMade) {
+    const auto& [json, field] = GetParam();
+    Modules::UI::Windows::WindowsSettings settings{std::vector<Platform::ObjectTemplate>{templates.Read(json)}};
+    WindowsManager manager{container, settings};
+    try {
+        manager.GetWindow<HUDWindow>();
+        ADD_FAILURE() << "made a window from " << json;
+    } catch (const Platform::ComponentDataError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(field));
+    }
+    Step();
+    EXPECT_EQ(scene().Find("HUD"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BrokenHUDTemplateTest,
+    ::testing::Values(
+        std::pair{R"({"name": "HUD", "components": [{"type": "HUDWindow", "miningButton": "Bar/Nowhere"}]})",
+                  "\"Bar/Nowhere\""},
+        std::pair{R"({"name": "HUD", "components": [{"type": "HUDWindow", "storeButton": "Plain"}],
+                      "children": [{"name": "Plain"}]})",
+                  "storeButton"},
+        std::pair{R"({"name": "HUD", "components": [{"type": "HUDWindow", "homeButton": "Switch"}],
+                      "children": [{"name": "Switch", "components": [{"type": "Toggle"}]}]})",
+                  "homeButton"},
+        std::pair{R"({"name": "HUD", "components": [{"type": "HUDWindow", "headerText": 3}]})", "headerText"},
+        std::pair{R"({"name": "HUD", "components": [{"type": "HUDWindow", "headerObject": "Nowhere"}]})",
+                  "\"Nowhere\""},
+        std::pair{R"({"name": "HUD", "components": [{"type": "HUDWindow", "homeToggle": "Home"}]})",
+                  "homeToggle"}));
 
 }  // namespace

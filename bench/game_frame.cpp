@@ -9,7 +9,6 @@
 #include "game/core/gameplay/ClickComponent.h"
 #include "game/core/scene/GameScene.h"
 #include "platform/ads/ScriptedAdNetwork.h"
-#include "platform/assets/ComponentTypes.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,12 +21,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::filesystem::path AssetsFolder() { return std::filesystem::path(ZINDARA_SOURCE_DIR) / "assets"; }
 
-void RegisterHostStandIns(Platform::ComponentTypes& types) {
-    for (const char* tag : {"Collider", "ParticleEffect", "SpriteRenderer", "Camera"}) {
-        types.Register(tag, [](Platform::GameObject&, const Platform::Serialization::Json&) {});
-    }
-}
-
 // A started game over an in-memory store.
 struct RunningGame {
     RunningGame() : game(Services()) { engine.Step(kFrame); engine.Step(kFrame); }
@@ -38,8 +31,7 @@ struct RunningGame {
                 .preferences = preferences,
                 .adNetwork = std::make_shared<Platform::ScriptedAdNetwork>(),
                 .audio = std::make_shared<Platform::RecordingAudioBackend>(),
-                .assetsFolder = AssetsFolder(),
-                .registerHostComponentTypes = RegisterHostStandIns};
+                .assetsFolder = AssetsFolder()};
     }
 
     Platform::Engine engine;

@@ -1,8 +1,6 @@
 #include "app/game/ZindaraGame.h"
 
 #include "game/core/scene/GameScene.h"
-#include "platform/input/InputComponentTypes.h"
-#include "platform/render/RenderComponentTypes.h"
 
 namespace App {
 namespace {
@@ -16,11 +14,6 @@ public:
               .adNetwork = services.adNetwork,
               .audio = services.audio,
               .assetsFolder = services.assetsFolder,
-              .registerHostComponentTypes =
-                  [](Platform::ComponentTypes& types) {
-                      Platform::RegisterRenderComponentTypes(types);
-                      Platform::RegisterInputComponentTypes(types);
-                  },
           }) {}
 
 private:

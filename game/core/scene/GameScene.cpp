@@ -39,6 +39,8 @@
 #include "platform/assets/TemplateLoader.h"
 #include "platform/audio/AudioComponentTypes.h"
 #include "platform/di/SceneContext.h"
+#include "platform/input/InputComponentTypes.h"
+#include "platform/render/RenderComponentTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenDriver.h"
@@ -104,6 +106,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Platform::Scene& scene = services.engine.scene();
 
     Platform::UI::RegisterUIComponentTypes(state.componentTypes);
+    Platform::RegisterRenderComponentTypes(state.componentTypes);
+    Platform::RegisterInputComponentTypes(state.componentTypes);
     Platform::RegisterAudioComponentTypes(state.componentTypes, services.audio, services.assetsFolder);
     Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
@@ -116,9 +120,6 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
         },
         Gameplay::ComponentReadContext{
             [&state](std::string_view path) { return state.templates.Load(path); }});
-    if (services.registerHostComponentTypes) {
-        services.registerHostComponentTypes(state.componentTypes);
-    }
 
     state.windowsSettings = Modules::UI::Windows::WindowsSettings(
         state.templates.LoadList("settings/WindowsSettings.json", "windows"));

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 namespace Platform {
 class AdNetwork;
 class AudioBackend;
-class ComponentTypes;
 class Engine;
 class Preferences;
 }  // namespace Platform
@@ -26,9 +24,6 @@ struct GameSceneServices {
     std::shared_ptr<Platform::AudioBackend> audio;
     // The editor-made data: settings assets, remote defaults, scene and window templates, sounds.
     std::filesystem::path assetsFolder;
-    // Registers the host's own component types (cameras, sprites, colliders,
-    // particles) before the scene file is read; may be empty.
-    std::function<void(Platform::ComponentTypes&)> registerHostComponentTypes;
 };
 
 }  // namespace Game

@@ -24,7 +24,6 @@
 #include "game/core/player/managers/PlayerManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/assets/AssetLoadError.h"
-#include "platform/assets/ComponentTypes.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
@@ -39,13 +38,6 @@
 namespace {
 
 using ::testing::ElementsAreArray;
-
-// The host's own component types, which a headless test does without.
-void RegisterHostStandIns(Platform::ComponentTypes& types) {
-    for (const char* tag : {"Collider", "ParticleEffect", "SpriteRenderer", "Camera"}) {
-        types.Register(tag, [](Platform::GameObject&, const Platform::Serialization::Json&) {});
-    }
-}
 
 template <class T>
 std::vector<std::string> ClassNames(const std::vector<T*>& objects) {
@@ -68,7 +60,6 @@ protected:
             .adNetwork = network,
             .audio = audio,
             .assetsFolder = assets,
-            .registerHostComponentTypes = RegisterHostStandIns,
         });
     }
 

@@ -11,7 +11,6 @@
 #include "game/features/home/view/ResourcePanel.h"
 #include "game/features/home/windows/MiningWindow.h"
 #include "platform/ads/ScriptedAdNetwork.h"
-#include "platform/assets/ComponentTypes.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
@@ -35,13 +34,6 @@ protected:
         .adNetwork = std::make_shared<Platform::ScriptedAdNetwork>(),
         .audio = std::make_shared<Platform::RecordingAudioBackend>(),
         .assetsFolder = Testing::SourceDirectory() / "assets",
-        .registerHostComponentTypes =
-            [](Platform::ComponentTypes& types) {
-                // The host's own components, which a headless run does without.
-                for (const char* tag : {"Collider", "ParticleEffect", "SpriteRenderer", "Camera"}) {
-                    types.Register(tag, [](Platform::GameObject&, const Platform::Serialization::Json&) {});
-                }
-            },
     });
 };
 

@@ -19,11 +19,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::filesystem::path AssetsFolder() { return std::filesystem::path(ZINDARA_SOURCE_DIR) / "assets"; }
+std::filesystem::path AssetsFolder() {
+    return std::filesystem::path(ZINDARA_SOURCE_DIR) / "assets";
+}
 
 // A started game over an in-memory store.
 struct RunningGame {
-    RunningGame() : game(Services()) { engine.Step(kFrame); engine.Step(kFrame); }
+    RunningGame() : game(Services()) {
+        engine.Step(kFrame);
+        engine.Step(kFrame);
+    }
     ~RunningGame() { Platform::Log::SetEnabled(true); }
 
     Game::GameSceneServices Services() {
@@ -56,7 +61,8 @@ void GameFrameWithATap(benchmark::State& state) {
         return;
     }
     // The press arrives in the frame's input phase, as the host's input delivers it.
-    running.engine.AddFrameHook(Platform::FramePhase::Input, [click](float, float) { click->OnPointerDown({}); });
+    running.engine.AddFrameHook(Platform::FramePhase::Input,
+                                [click](float, float) { click->OnPointerDown({}); });
     for (auto _ : state) {
         running.engine.Step(kFrame);
     }

@@ -40,11 +40,12 @@ void RegisterSceneComponentTypes(Platform::ComponentTypes& types) {
                 return;
             }
             GameObject* target = Platform::FindObject(*owner, path);
-            Platform::UI::Canvas* canvas = target != nullptr ? target->GetComponent<Platform::UI::Canvas>() : nullptr;
+            Platform::UI::Canvas* canvas =
+                target != nullptr ? target->GetComponent<Platform::UI::Canvas>() : nullptr;
             if (canvas == nullptr) {
                 throw Platform::ComponentDataError("component \"UIElementsContainer\" on \"" +
-                                                   Platform::ObjectPathOf(*owner) + "\": \"canvas\" path \"" + path +
-                                                   "\" leads to no canvas");
+                                                   Platform::ObjectPathOf(*owner) + "\": \"canvas\" path \"" +
+                                                   path + "\" leads to no canvas");
             }
             owner->AddComponent<Elements::UIElementsContainer>(*canvas);
         });
@@ -64,10 +65,10 @@ void RegisterSceneComponentTypes(Platform::ComponentTypes& types) {
                 fields.Fail("safeAreaType", "must be one of None, Top, Bottom");
             }
         }
-        fields.LinkComponent<Platform::UI::Canvas>("canvas", safeArea, "Canvas",
-                                                   [](Windows::SafeArea& linking, Platform::UI::Canvas& canvas) {
-                                                       linking.canvas = canvas.GetHandle<Platform::UI::Canvas>();
-                                                   });
+        fields.LinkComponent<Platform::UI::Canvas>(
+            "canvas", safeArea, "Canvas", [](Windows::SafeArea& linking, Platform::UI::Canvas& canvas) {
+                linking.canvas = canvas.GetHandle<Platform::UI::Canvas>();
+            });
         fields.LinkComponent<Platform::UI::RectTransform>(
             "canvasRect", safeArea, "RectTransform",
             [](Windows::SafeArea& linking, Platform::UI::RectTransform& rect) {

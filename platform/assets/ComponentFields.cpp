@@ -16,9 +16,10 @@ ComponentFields::ComponentFields(GameObject& object, const Json& data, std::stri
     known_.emplace_back("type");
 }
 
-std::string ComponentFields::Describe(std::string_view tag, const GameObject& object, std::string_view field) {
-    return "component \"" + std::string(tag) + "\" on \"" + ObjectPathOf(object) + "\": \"" + std::string(field) +
-           "\"";
+std::string ComponentFields::Describe(std::string_view tag, const GameObject& object,
+                                      std::string_view field) {
+    return "component \"" + std::string(tag) + "\" on \"" + ObjectPathOf(object) + "\": \"" +
+           std::string(field) + "\"";
 }
 
 void ComponentFields::Fail(std::string_view name, const std::string& reason) const {
@@ -164,8 +165,8 @@ std::optional<Color> ComponentFields::Colour(std::string_view name) {
     }
     Color colour;
     const std::string field(name);
-    for (auto [key, channel] : {std::pair{"r", &colour.r}, std::pair{"g", &colour.g}, std::pair{"b", &colour.b},
-                                std::pair{"a", &colour.a}}) {
+    for (auto [key, channel] : {std::pair{"r", &colour.r}, std::pair{"g", &colour.g},
+                                std::pair{"b", &colour.b}, std::pair{"a", &colour.a}}) {
         if (const auto found = member->find(key); found != member->end()) {
             *channel = NumberIn(*found, field + "." + key);
             if (*channel < 0.0f || *channel > 1.0f) {

@@ -99,8 +99,9 @@ public:
                     tag = tag_](Owner& linking, GameObject& target) {
                        Target* found = target.GetComponent<Target>();
                        if (found == nullptr) {
-                           throw ComponentDataError(Describe(tag, linking.gameObject(), name) + " leads to \"" +
-                                                    target.name() + "\", which has no " + targetType);
+                           throw ComponentDataError(Describe(tag, linking.gameObject(), name) +
+                                                    " leads to \"" + target.name() + "\", which has no " +
+                                                    targetType);
                        }
                        apply(linking, *found);
                    });

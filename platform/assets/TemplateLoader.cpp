@@ -97,8 +97,8 @@ std::vector<ObjectTemplate> TemplateLoader::LoadList(std::string_view path, std:
     }
     for (const Json& entry : *list) {
         if (!entry.is_string()) {
-            throw AssetLoadError(relative, "\"" + std::string(member) + "\" must hold template paths, not " +
-                                               entry.dump());
+            throw AssetLoadError(
+                relative, "\"" + std::string(member) + "\" must hold template paths, not " + entry.dump());
         }
         templates.push_back(*Load(entry.get_ref<const std::string&>()));
     }

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/assets/ComponentFields.h"
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/ComponentFields.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/audio/AudioSource.h"
 

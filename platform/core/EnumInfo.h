@@ -28,7 +28,9 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires { EnumInfo<E>::members; };
+concept DescribedEnum = std::is_enum_v<E> && requires {
+    EnumInfo<E>::members;
+};
 
 // The declared members, in declaration order.
 template <DescribedEnum E>

@@ -14,7 +14,9 @@ void SceneContext::Install(std::initializer_list<std::reference_wrapper<Installe
     container_.CreateEagerObjects();
 }
 
-void SceneContext::OnFirstFrame() { container_.RunInitializeHooks(); }
+void SceneContext::OnFirstFrame() {
+    container_.RunInitializeHooks();
+}
 
 void SceneContext::OnDestroyed() {
     try {

@@ -16,7 +16,9 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 }  // namespace
 
-Engine::Engine() : previous_(current), scene_(std::make_unique<Scene>()) { current = this; }
+Engine::Engine() : previous_(current), scene_(std::make_unique<Scene>()) {
+    current = this;
+}
 
 Engine::~Engine() {
     scene_.reset();
@@ -34,7 +36,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-Engine* Engine::TryCurrent() { return current; }
+Engine* Engine::TryCurrent() {
+    return current;
+}
 
 Scene& Engine::LoadNewScene(std::string name) {
     scene_.reset();
@@ -141,23 +145,47 @@ void Task::promise_type::unhandled_exception() noexcept {
     }
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<> handle) const { Engine::Current().ScheduleResume(handle); }
+void NextFrame::await_suspend(std::coroutine_handle<> handle) const {
+    Engine::Current().ScheduleResume(handle);
+}
 
 void WaitUntil::await_suspend(std::coroutine_handle<> handle) const {
     Engine::Current().ScheduleResume(handle, condition);
 }
 
-float Time::DeltaTime() { return current ? current->clock().deltaTime : 0.0f; }
-float Time::UnscaledDeltaTime() { return current ? current->clock().unscaledDeltaTime : 0.0f; }
-float Time::FixedDeltaTime() { return current ? current->clock().fixedDeltaTime : 0.0f; }
-float Time::TimeScale() { return current ? current->clock().timeScale : 1.0f; }
-std::int32_t Time::FrameCount() { return current ? current->clock().frameCount : 0; }
-double Time::TimeSinceStart() { return current ? current->clock().time : 0.0; }
-double Time::UnscaledTime() { return current ? current->clock().unscaledTime : 0.0; }
+float Time::DeltaTime() {
+    return current ? current->clock().deltaTime : 0.0f;
+}
+float Time::UnscaledDeltaTime() {
+    return current ? current->clock().unscaledDeltaTime : 0.0f;
+}
+float Time::FixedDeltaTime() {
+    return current ? current->clock().fixedDeltaTime : 0.0f;
+}
+float Time::TimeScale() {
+    return current ? current->clock().timeScale : 1.0f;
+}
+std::int32_t Time::FrameCount() {
+    return current ? current->clock().frameCount : 0;
+}
+double Time::TimeSinceStart() {
+    return current ? current->clock().time : 0.0;
+}
+double Time::UnscaledTime() {
+    return current ? current->clock().unscaledTime : 0.0;
+}
 
-void Application::SetTargetFrameRate(int framesPerSecond) { Engine::Current().settings().targetFrameRate = framesPerSecond; }
-int Application::TargetFrameRate() { return Engine::Current().settings().targetFrameRate; }
-void Application::SetVSyncCount(int count) { Engine::Current().settings().vSyncCount = count; }
-int Application::VSyncCount() { return Engine::Current().settings().vSyncCount; }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    Engine::Current().settings().targetFrameRate = framesPerSecond;
+}
+int Application::TargetFrameRate() {
+    return Engine::Current().settings().targetFrameRate;
+}
+void Application::SetVSyncCount(int count) {
+    Engine::Current().settings().vSyncCount = count;
+}
+int Application::VSyncCount() {
+    return Engine::Current().settings().vSyncCount;
+}
 
 }  // namespace Platform

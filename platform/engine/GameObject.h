@@ -44,8 +44,7 @@ public:
     // Adds a new component made from `args`. Its OnCreated runs before this
     // returns when the object is active in the hierarchy.
     template <class T, class... Args>
-        requires std::is_base_of_v<Component, T>
-    T& AddComponent(Args&&... args) {
+    requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& result = *component;
         Attach(component);
@@ -56,7 +55,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->destroying_) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->destroying_) {
                 return match;
             }
         }
@@ -68,7 +68,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->destroying_) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->destroying_) {
                 result.push_back(match);
             }
         }

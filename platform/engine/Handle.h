@@ -23,8 +23,7 @@ public:
 
     // Any handle converts to a handle of a base class.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : target_(other.Weak()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : target_(other.Weak()) {}
 
     // True while the object exists.
     bool IsAlive() const { return !target_.expired(); }

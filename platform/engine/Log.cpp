@@ -25,12 +25,22 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
-void Log::SetEnabled(bool value) { enabled = value; }
-bool Log::IsEnabled() { return enabled; }
+void Log::SetEnabled(bool value) {
+    enabled = value;
+}
+bool Log::IsEnabled() {
+    return enabled;
+}
 
 Log::Sink Log::SetSink(Sink replacement) {
     std::lock_guard lock(sinkMutex);

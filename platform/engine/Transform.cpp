@@ -129,7 +129,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-Vec3 Transform::position() const { return WorldOf(*this).Apply({}); }
+Vec3 Transform::position() const {
+    return WorldOf(*this).Apply({});
+}
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
@@ -146,8 +148,12 @@ Vec3 Transform::lossyScale() const {
     return parent_->lossyScale() * localScale_;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return WorldOf(*this).Apply(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return WorldOf(*this).Apply(local);
+}
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldOf(*this).ApplyInverse(world); }
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    return WorldOf(*this).ApplyInverse(world);
+}
 
 }  // namespace Platform

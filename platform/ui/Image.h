@@ -90,10 +90,8 @@ template <>
 struct Platform::EnumInfo<Platform::UI::FillMethod> {
     using E = Platform::UI::FillMethod;
     static constexpr std::array members{
-        EnumMember<E>{E::Horizontal, "Horizontal"},
-        EnumMember<E>{E::Vertical, "Vertical"},
-        EnumMember<E>{E::Radial90, "Radial90"},
-        EnumMember<E>{E::Radial180, "Radial180"},
+        EnumMember<E>{E::Horizontal, "Horizontal"}, EnumMember<E>{E::Vertical, "Vertical"},
+        EnumMember<E>{E::Radial90, "Radial90"},     EnumMember<E>{E::Radial180, "Radial180"},
         EnumMember<E>{E::Radial360, "Radial360"},
     };
 };

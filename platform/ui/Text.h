@@ -43,14 +43,10 @@ template <>
 struct Platform::EnumInfo<Platform::UI::TextAlignment> {
     using E = Platform::UI::TextAlignment;
     static constexpr std::array members{
-        EnumMember<E>{E::TopLeft, "TopLeft"},
-        EnumMember<E>{E::Top, "Top"},
-        EnumMember<E>{E::TopRight, "TopRight"},
-        EnumMember<E>{E::Left, "Left"},
-        EnumMember<E>{E::Center, "Center"},
-        EnumMember<E>{E::Right, "Right"},
-        EnumMember<E>{E::BottomLeft, "BottomLeft"},
-        EnumMember<E>{E::Bottom, "Bottom"},
+        EnumMember<E>{E::TopLeft, "TopLeft"},         EnumMember<E>{E::Top, "Top"},
+        EnumMember<E>{E::TopRight, "TopRight"},       EnumMember<E>{E::Left, "Left"},
+        EnumMember<E>{E::Center, "Center"},           EnumMember<E>{E::Right, "Right"},
+        EnumMember<E>{E::BottomLeft, "BottomLeft"},   EnumMember<E>{E::Bottom, "Bottom"},
         EnumMember<E>{E::BottomRight, "BottomRight"},
     };
 };

@@ -254,16 +254,19 @@ void ReadDropdown(ComponentFields& fields) {
             }
             const auto text = option.is_object() ? option.find("text") : option.end();
             const auto sprite = option.is_object() ? option.find("sprite") : option.end();
-            if (text == option.end() || !text->is_string() || (sprite != option.end() && !sprite->is_string())) {
-                fields.Fail("options", "must hold texts or {\"text\", \"sprite\"} objects (not " + option.dump() +
-                                           ")");
+            if (text == option.end() || !text->is_string() ||
+                (sprite != option.end() && !sprite->is_string())) {
+                fields.Fail("options",
+                            "must hold texts or {\"text\", \"sprite\"} objects (not " + option.dump() + ")");
             }
-            read.push_back({text->get<std::string>(), sprite == option.end() ? "" : sprite->get<std::string>()});
+            read.push_back(
+                {text->get<std::string>(), sprite == option.end() ? "" : sprite->get<std::string>()});
         }
         dropdown.AddOptions(read);
     }
     if (auto value = fields.Int("value")) {
-        if (*value < 0 || static_cast<std::size_t>(*value) >= std::max<std::size_t>(dropdown.options().size(), 1)) {
+        if (*value < 0 ||
+            static_cast<std::size_t>(*value) >= std::max<std::size_t>(dropdown.options().size(), 1)) {
             fields.Fail("value", "must be the index of one of the options");
         }
         dropdown.SetValueWithoutNotify(*value);

@@ -52,8 +52,9 @@ public:
     // Whether any message contains fragment.
     bool AnyContains(std::string_view fragment) const {
         const auto messages = Messages();
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const Message& message) { return message.second.find(fragment) != std::string::npos; });
+        return std::any_of(messages.begin(), messages.end(), [&](const Message& message) {
+            return message.second.find(fragment) != std::string::npos;
+        });
     }
 
 private:

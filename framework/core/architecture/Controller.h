@@ -21,7 +21,8 @@ public:
 template <class TModel, class TView>
 class Controller : public Controller<TModel, void> {
 public:
-    Controller(TModel model, TView presenter) : Controller<TModel, void>(std::move(model)), presenter_(presenter) {}
+    Controller(TModel model, TView presenter)
+        : Controller<TModel, void>(std::move(model)), presenter_(presenter) {}
 
     const TView& Presenter() const { return presenter_; }
 

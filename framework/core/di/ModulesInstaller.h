@@ -10,9 +10,9 @@
 #include "framework/services/remote/JsonLibrary.h"
 #include "framework/services/remote/RemoteSettings.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/engine/MainThreadQueue.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/prefs/Preferences.h"
 
 namespace Modules::UI::Windows {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "framework/core/common/TimeSpan.h"
 #include "framework/core/loop/Event.h"
 #include "framework/core/loop/IUpdatable.h"
-#include "framework/core/common/TimeSpan.h"
 
 namespace Modules::Loop {
 

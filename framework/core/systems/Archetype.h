@@ -21,24 +21,14 @@ public:
         return *std::get<I>(items_);
     }
     auto& item1() const { return item<0>(); }
-    auto& item2() const
-        requires(sizeof...(Items) >= 2)
-    {
-        return item<1>();
-    }
-    auto& item3() const
-        requires(sizeof...(Items) >= 3)
-    {
-        return item<2>();
-    }
-    auto& item4() const
-        requires(sizeof...(Items) >= 4)
-    {
-        return item<3>();
-    }
+    auto& item2() const requires(sizeof...(Items) >= 2) { return item<1>(); }
+    auto& item3() const requires(sizeof...(Items) >= 3) { return item<2>(); }
+    auto& item4() const requires(sizeof...(Items) >= 4) { return item<3>(); }
 
     // True when this archetype holds exactly these component objects.
-    bool Holds(const Items&... items) const { return items_ == std::tuple<Items*...>(const_cast<Items*>(&items)...); }
+    bool Holds(const Items&... items) const {
+        return items_ == std::tuple<Items*...>(const_cast<Items*>(&items)...);
+    }
 
     // Raised by nobody inside the framework; kept for systems that want to tell
     // their archetypes' observers that the items changed.
@@ -56,7 +46,8 @@ private:
 }  // namespace Modules::Systems
 
 template <class... Items>
-struct std::tuple_size<Modules::Systems::Archetype<Items...>> : std::integral_constant<std::size_t, sizeof...(Items)> {};
+struct std::tuple_size<Modules::Systems::Archetype<Items...>>
+    : std::integral_constant<std::size_t, sizeof...(Items)> {};
 
 template <std::size_t I, class... Items>
 struct std::tuple_element<I, Modules::Systems::Archetype<Items...>> {

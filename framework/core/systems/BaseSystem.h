@@ -36,7 +36,8 @@ public:
 
 protected:
     // Subscribes under `key` unless a subscription with that key exists.
-    void AddObservable(const std::string& key, std::function<void()> subscribe, std::function<void()> unsubscribe) {
+    void AddObservable(const std::string& key, std::function<void()> subscribe,
+                       std::function<void()> unsubscribe) {
         if (!observables_.contains(key)) {
             observables_.emplace(key, Observable(std::move(subscribe), std::move(unsubscribe)));
         }

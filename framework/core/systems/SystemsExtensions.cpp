@@ -23,7 +23,8 @@ class WalkGuard {
 public:
     WalkGuard() {
         if (registry().walking) {
-            throw std::logic_error("systems and entities cannot register or unregister from a registration hook");
+            throw std::logic_error(
+                "systems and entities cannot register or unregister from a registration hook");
         }
         registry().walking = true;
     }
@@ -87,7 +88,11 @@ void SystemsExtensions::Clear() {
     registry().registrables.clear();
 }
 
-std::size_t SystemsExtensions::systemCount() { return registry().systems.size(); }
-std::size_t SystemsExtensions::registrableCount() { return registry().registrables.size(); }
+std::size_t SystemsExtensions::systemCount() {
+    return registry().systems.size();
+}
+std::size_t SystemsExtensions::registrableCount() {
+    return registry().registrables.size();
+}
 
 }  // namespace Modules::Systems

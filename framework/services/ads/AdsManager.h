@@ -21,8 +21,9 @@ namespace Modules::Ads {
 class AdsManager final : public Platform::DI::IDisposable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IDisposable>;
-    using Dependencies = Platform::DI::Types<std::shared_ptr<const AdsSettings>, std::shared_ptr<Platform::AdNetwork>,
-                                             Platform::MainThreadQueue&>;
+    using Dependencies =
+        Platform::DI::Types<std::shared_ptr<const AdsSettings>, std::shared_ptr<Platform::AdNetwork>,
+                            Platform::MainThreadQueue&>;
 
     // Starts the network: log level, test mode, the mute-videos switch, then
     // initialisation with the app key in force (ResolveAppKey) and the settings'

@@ -21,10 +21,12 @@ Platform::Handle<Platform::AudioSource> SourceAt(GameObject& owner, const std::o
         return {};
     }
     GameObject* target = Platform::FindObject(owner, *path);
-    Platform::AudioSource* source = target != nullptr ? target->GetComponent<Platform::AudioSource>() : nullptr;
+    Platform::AudioSource* source =
+        target != nullptr ? target->GetComponent<Platform::AudioSource>() : nullptr;
     if (source == nullptr) {
-        throw Platform::ComponentDataError("component \"AudioContainer\" on \"" + Platform::ObjectPathOf(owner) +
-                                           "\": \"" + field + "\" path \"" + *path + "\" leads to no AudioSource");
+        throw Platform::ComponentDataError("component \"AudioContainer\" on \"" +
+                                           Platform::ObjectPathOf(owner) + "\": \"" + field + "\" path \"" +
+                                           *path + "\" leads to no AudioSource");
     }
     return source->GetHandle<Platform::AudioSource>();
 }

@@ -52,8 +52,8 @@ std::optional<std::string> DataManager::ReadJson(std::string_view key) {
 }
 
 void DataManager::KeepUnreadable(std::string_view key, std::string_view reason) {
-    const std::string lead =
-        "DataManager: the saved entry \"" + std::string(key) + "\" cannot be read (" + std::string(reason) + ")";
+    const std::string lead = "DataManager: the saved entry \"" + std::string(key) + "\" cannot be read (" +
+                             std::string(reason) + ")";
     try {
         const std::string entry = preferences_.GetString(key);
         for (int index = 0;; ++index) {

@@ -35,7 +35,8 @@ public:
 
     // Throws std::invalid_argument for null settings. The store must outlive
     // the manager.
-    DataManager(std::shared_ptr<const Settings::DataSettings> dataSettings, Platform::Preferences& preferences);
+    DataManager(std::shared_ptr<const Settings::DataSettings> dataSettings,
+                Platform::Preferences& preferences);
 
     // Writes the entry of `data` under `key`, replacing any earlier entry
     // whole. With the wrapping off and LogSaveEvent on, logs "SAVE " followed

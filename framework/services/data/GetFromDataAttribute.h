@@ -30,7 +30,8 @@ public:
     virtual std::optional<DataHandle> TryLoadRecord(Managers::DataManager& dataManager) const = 0;
     // Saves the record `data` under `key`. Throws std::invalid_argument when
     // `data` is not of Type().
-    virtual void SaveRecord(Managers::DataManager& dataManager, std::string_view key, const DataHandle& data) const = 0;
+    virtual void SaveRecord(Managers::DataManager& dataManager, std::string_view key,
+                            const DataHandle& data) const = 0;
 };
 
 // Marks an IDatable class with its save key and record class; the class
@@ -57,7 +58,8 @@ public:
         return DataHandle(std::make_unique<Record>(std::move(*loaded)));
     }
 
-    void SaveRecord(Managers::DataManager& dataManager, std::string_view key, const DataHandle& data) const override {
+    void SaveRecord(Managers::DataManager& dataManager, std::string_view key,
+                    const DataHandle& data) const override {
         const Record* record = data.GetData<Record>();
         if (record == nullptr) {
             throw std::invalid_argument("the record saved under \"" + std::string(key) + "\" is not a " +

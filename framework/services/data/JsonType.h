@@ -18,5 +18,6 @@ enum class JsonType : std::int32_t {
 template <>
 struct Platform::EnumInfo<Modules::Data::Settings::JsonType> {
     using E = Modules::Data::Settings::JsonType;
-    static constexpr std::array members{EnumMember<E>{E::General, "General"}, EnumMember<E>{E::Engine, "Engine"}};
+    static constexpr std::array members{EnumMember<E>{E::General, "General"},
+                                        EnumMember<E>{E::Engine, "Engine"}};
 };

@@ -43,7 +43,8 @@ void ReadAsset(const nlohmann::ordered_json& data, JsonLibrary& library, const R
         return;
     }
     if (!defaults->is_array()) {
-        throw Json::ReadError("member \"Defaults\" must be a list of record objects, not " + defaults->dump());
+        throw Json::ReadError("member \"Defaults\" must be a list of record objects, not " +
+                              defaults->dump());
     }
     std::vector<RemoteDefault> read;
     read.reserve(defaults->size());

@@ -61,7 +61,8 @@ private:
     template <class T>
     static const Kind& KindOf();
 
-    RemoteDefault(std::shared_ptr<const void> record, const Kind& kind) : record_(std::move(record)), kind_(&kind) {}
+    RemoteDefault(std::shared_ptr<const void> record, const Kind& kind)
+        : record_(std::move(record)), kind_(&kind) {}
 
     std::shared_ptr<const void> record_;
     const Kind* kind_;
@@ -83,7 +84,9 @@ const RemoteDefault::Kind& RemoteDefault::KindOf() {
                 return std::optional<std::string_view>();
             }
         }(),
-        [](const void* record) { return Platform::Serialization::WriteEngineJson(*static_cast<const T*>(record)); },
+        [](const void* record) {
+            return Platform::Serialization::WriteEngineJson(*static_cast<const T*>(record));
+        },
         [](const void* record) { return Platform::DI::Object::Borrowed(*static_cast<const T*>(record)); },
         &Platform::DI::TypeName<T>,
     };

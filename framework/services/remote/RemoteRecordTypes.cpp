@@ -21,7 +21,8 @@ void RemoteRecordTypes::Add(Entry entry) {
         throw Platform::AssetTypeError("a remote record class needs a non-empty type tag");
     }
     if (FindByTag(entry.tag) != nullptr) {
-        throw Platform::AssetTypeError("the remote record type tag \"" + entry.tag + "\" is registered already");
+        throw Platform::AssetTypeError("the remote record type tag \"" + entry.tag +
+                                       "\" is registered already");
     }
     if (FindByType(entry.type) != nullptr) {
         throw Platform::AssetTypeError("the remote record class of tag \"" + entry.tag +

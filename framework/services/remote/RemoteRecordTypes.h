@@ -61,8 +61,9 @@ consteval bool RemoteRecordTypes::HasFieldNamedType() {
 
 template <class T>
 void RemoteRecordTypes::Register(std::string tag) {
-    static_assert(!HasFieldNamedType<T>(),
-                  "a remote record may not have a field named \"type\": a library entry names its class there");
+    static_assert(
+        !HasFieldNamedType<T>(),
+        "a remote record may not have a field named \"type\": a library entry names its class there");
     Add(Entry{std::move(tag), typeid(T), [](const Platform::Serialization::Json& data) {
                   return RemoteDefault::Of(Platform::Serialization::FromJson<T>(data));
               }});

@@ -54,7 +54,8 @@ StatesManager& StatesManager::Open(std::shared_ptr<StateArguments> arguments) {
     switchOn.Set(StateOptions::ClosePrevious, true, [&] { CloseVisible(layer); })
         .Set(StateOptions::RemovePreviousFromStack, true, [&] { ClearPrevious(layer); })
         .Set(StateOptions::AddToStack, true, [&] { AddToStack(layer, state); })
-        .Set(StateOptions::AddToStack, false, [&] { AddOnce(LayerListOrCreate(nonOrderedStates_, layer), state); })
+        .Set(StateOptions::AddToStack, false,
+             [&] { AddOnce(LayerListOrCreate(nonOrderedStates_, layer), state); })
         .Set(StateOptions::LinkWithLastOnStack, true, [&] {
             if (StateList* stack = StackOf(layer); stack != nullptr && !stack->empty()) {
                 AddOnce(linkedStates_[stack->back()], state);
@@ -133,7 +134,9 @@ void StatesManager::OpenPrevious(int layer) {
     }
 }
 
-void StatesManager::AddToStack(int layer, IStatable& state) { LayerListOrCreate(orderedStates_, layer).push_back(&state); }
+void StatesManager::AddToStack(int layer, IStatable& state) {
+    LayerListOrCreate(orderedStates_, layer).push_back(&state);
+}
 
 void StatesManager::CloseVisible(int sourceLayer) {
     // Gather first, call after: the states' Close may reach back into the manager.
@@ -181,7 +184,9 @@ void StatesManager::ClearPrevious(int sourceLayer) {
     }
 }
 
-StatesManager::StateList* StatesManager::StackOf(int layer) { return LayerList(orderedStates_, layer); }
+StatesManager::StateList* StatesManager::StackOf(int layer) {
+    return LayerList(orderedStates_, layer);
+}
 
 StatesManager::StateList* StatesManager::LinksOf(const IStatable& entry) {
     const auto found = linkedStates_.find(&entry);

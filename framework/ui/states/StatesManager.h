@@ -38,8 +38,7 @@ public:
     // does nothing. Returns this manager so calls chain.
     StatesManager& Open(std::shared_ptr<StateArguments> arguments);
     template <class Arguments>
-        requires std::is_base_of_v<StateArguments, Arguments>
-    StatesManager& Open(Arguments arguments) {
+    requires std::is_base_of_v<StateArguments, Arguments> StatesManager& Open(Arguments arguments) {
         return Open(std::make_shared<Arguments>(std::move(arguments)));
     }
 

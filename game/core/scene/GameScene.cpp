@@ -39,10 +39,10 @@
 #include "platform/assets/TemplateLoader.h"
 #include "platform/audio/AudioComponentTypes.h"
 #include "platform/di/SceneContext.h"
-#include "platform/input/InputComponentTypes.h"
-#include "platform/render/RenderComponentTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputComponentTypes.h"
+#include "platform/render/RenderComponentTypes.h"
 #include "platform/tween/TweenDriver.h"
 #include "platform/ui/UIComponentTypes.h"
 
@@ -71,8 +71,8 @@ T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::stri
     Platform::GameObject* object = scene.Find(name);
     T* component = object != nullptr ? object->GetComponent<T>() : nullptr;
     if (component == nullptr) {
-        throw Platform::AssetLoadError(SceneFile::PATH, "the " + role + " object \"" + name +
-                                                            "\" is missing or lacks its component");
+        throw Platform::AssetLoadError(
+            SceneFile::PATH, "the " + role + " object \"" + name + "\" is missing or lacks its component");
     }
     return *component;
 }
@@ -123,10 +123,12 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
 
     state.windowsSettings = Modules::UI::Windows::WindowsSettings(
         state.templates.LoadList("settings/WindowsSettings.json", "windows"));
-    state.elementsSettings =
-        Modules::UI::Elements::ElementsSettings(state.templates.LoadList("settings/ElementsSettings.json", "elements"));
-    state.viewSettings = Modules::UI::Views::ViewSettings(state.templates.LoadList("settings/ViewSettings.json", "views"));
-    state.library = state.settings.Load<Modules::Common::ScriptableLibrary>("settings/ScriptableLibrary.json");
+    state.elementsSettings = Modules::UI::Elements::ElementsSettings(
+        state.templates.LoadList("settings/ElementsSettings.json", "elements"));
+    state.viewSettings =
+        Modules::UI::Views::ViewSettings(state.templates.LoadList("settings/ViewSettings.json", "views"));
+    state.library =
+        state.settings.Load<Modules::Common::ScriptableLibrary>("settings/ScriptableLibrary.json");
 
     const SceneFile file = SceneFile::Read(services.assetsFolder);
     for (const auto& object : file.Objects()) {
@@ -135,12 +137,13 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
 
     Platform::GameObject* gameContainer = scene.Find(file.Role("gameContainer"));
     if (gameContainer == nullptr) {
-        throw Platform::AssetLoadError(SceneFile::PATH, "the gameContainer object \"" + file.Role("gameContainer") +
-                                                            "\" is missing");
+        throw Platform::AssetLoadError(
+            SceneFile::PATH, "the gameContainer object \"" + file.Role("gameContainer") + "\" is missing");
     }
     state.modulesInstaller = std::make_unique<Modules::DI::ModulesInstaller>(Modules::DI::ModulesSettings{
         .windowsSettings = state.windowsSettings,
-        .windowsContainer = SceneComponent<Modules::UI::Windows::WindowsContainer>(scene, file, "windowsContainer"),
+        .windowsContainer =
+            SceneComponent<Modules::UI::Windows::WindowsContainer>(scene, file, "windowsContainer"),
         .elementsSettings = state.elementsSettings,
         .elementsContainer =
             SceneComponent<Modules::UI::Elements::UIElementsContainer>(scene, file, "elementsContainer"),
@@ -153,8 +156,10 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
         .adNetwork = services.adNetwork,
         .mainThreadQueue = services.engine.queue(),
         .jsonLibrary = state.settings.Load<Modules::Remote::Settings::JsonLibrary>("remote/JsonLibrary.json"),
-        .remoteSettings = state.settings.Load<Modules::Remote::Settings::RemoteSettings>("settings/RemoteSettings.json"),
-        .dataSettings = state.settings.Load<Modules::Data::Settings::DataSettings>("settings/DataSettings.json"),
+        .remoteSettings =
+            state.settings.Load<Modules::Remote::Settings::RemoteSettings>("settings/RemoteSettings.json"),
+        .dataSettings =
+            state.settings.Load<Modules::Data::Settings::DataSettings>("settings/DataSettings.json"),
         .preferences = services.preferences,
     });
     state.gameInstaller = std::make_unique<GameInstaller>(*gameContainer);
@@ -165,8 +170,12 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     state.context->Install({*state.modulesInstaller, *state.gameInstaller});
 }
 
-GameScene::~GameScene() { state_->engine.scene().Clear(); }
+GameScene::~GameScene() {
+    state_->engine.scene().Clear();
+}
 
-Platform::DI::Container& GameScene::container() { return state_->context->container(); }
+Platform::DI::Container& GameScene::container() {
+    return state_->context->container();
+}
 
 }  // namespace Game

@@ -43,7 +43,8 @@ SceneFile SceneFile::Read(const std::filesystem::path& assetsFolder) {
 const std::string& SceneFile::Role(const std::string& role) const {
     const auto found = roles_.find(role);
     if (found == roles_.end()) {
-        throw Platform::AssetLoadError(std::filesystem::path(PATH), "the scene file names no " + role + " object");
+        throw Platform::AssetLoadError(std::filesystem::path(PATH),
+                                       "the scene file names no " + role + " object");
     }
     return found->second;
 }

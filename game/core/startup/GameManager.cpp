@@ -27,7 +27,9 @@ void GameManager::OnCreated() {
     Platform::Log::SetEnabled(false);
 }
 
-void GameManager::OnFirstFrame() { StartUp(); }
+void GameManager::OnFirstFrame() {
+    StartUp();
+}
 
 Platform::WaitUntil GameManager::WaitFrame() {
     const std::int32_t frame = Platform::Time::FrameCount();
@@ -46,9 +48,10 @@ Platform::Task GameManager::StartUp() {
     }
     loopManager->Execute();
     statesManager
-        ->Open(Modules::States::StateArguments("MiningStateController", Modules::States::StateOptions::AddToStack, 0))
-        .Open(Modules::States::StateArguments("HUDStateController", Modules::States::StateOptions::LinkWithLastOnStack,
-                                              0));
+        ->Open(Modules::States::StateArguments("MiningStateController",
+                                               Modules::States::StateOptions::AddToStack, 0))
+        .Open(Modules::States::StateArguments("HUDStateController",
+                                              Modules::States::StateOptions::LinkWithLastOnStack, 0));
 }
 
 void GameManager::OnDestroyed() {

@@ -27,20 +27,21 @@ struct Region {
 constexpr Region kCharacter{200, 410, 140, 140};
 constexpr Region kBalances{20, 196, 500, 184};
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveVirtualDisplay() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 int RunInWindow(const std::filesystem::path& folder, const std::string& arguments) {
     const std::string command = "cd '" + folder.string() +
                                 "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                                "SDL_AUDIODRIVER=dummy xvfb-run -a '" ZINDARA_PROGRAM "' " + arguments +
-                                " >out.txt 2>err.txt";
+                                "SDL_AUDIODRIVER=dummy xvfb-run -a '" ZINDARA_PROGRAM "' " +
+                                arguments + " >out.txt 2>err.txt";
     return std::system(command.c_str());
 }
 
 class Picture {
 public:
-    explicit Picture(const std::filesystem::path& file)
-        : surface_(IMG_Load(file.c_str())) {
+    explicit Picture(const std::filesystem::path& file) : surface_(IMG_Load(file.c_str())) {
         if (surface_) {
             surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
         }
@@ -89,7 +90,9 @@ TEST(ProgramUnderXvfb, ATappingSessionIsDrawnAndItsBalancesAreShownAgainByTheNex
         }
     }
     // The flights and the warning are over long before the last frame.
-    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 240 --script taps.txt --screenshot played.png --data-dir data"), 0);
+    ASSERT_EQ(
+        RunInWindow(folder.Path(), "--frames 240 --script taps.txt --screenshot played.png --data-dir data"),
+        0);
     ASSERT_EQ(RunInWindow(folder.Path(), "--frames 3 --screenshot again.png --data-dir data"), 0);
     ASSERT_EQ(RunInWindow(folder.Path(), "--frames 3 --screenshot fresh.png --data-dir fresh"), 0);
 

@@ -58,7 +58,8 @@ Platform::AssetTypes ShippedTypes() {
 class ShippedEconomy : public Support::LoopTest {
 protected:
     Platform::AssetLoader loader{Testing::SourceDirectory() / "assets", ShippedTypes()};
-    std::shared_ptr<const ScriptableLibrary> library = loader.Load<ScriptableLibrary>("settings/ScriptableLibrary.json");
+    std::shared_ptr<const ScriptableLibrary> library =
+        loader.Load<ScriptableLibrary>("settings/ScriptableLibrary.json");
     ConfigurationsManager configurations{*library};
     Platform::MainThreadQueue queue;
     Modules::Remote::Managers::RemoteManager remoteManager{
@@ -104,8 +105,8 @@ TEST_F(ShippedEconomy, ANewPlayerStartsWithNothingEarnedAndFullEnergy) {
 
     EXPECT_FALSE(start.nickname.empty());
     EXPECT_EQ(start.level, 0);
-    EXPECT_EQ(start.currencies,
-              (std::vector{CurrencyData(CommonKeys::CoinKey, 0.0f), CurrencyData(CommonKeys::ExperienceKey, 0.0f)}));
+    EXPECT_EQ(start.currencies, (std::vector{CurrencyData(CommonKeys::CoinKey, 0.0f),
+                                             CurrencyData(CommonKeys::ExperienceKey, 0.0f)}));
     ASSERT_EQ(start.resources.size(), 1u);
     EXPECT_EQ(start.resources.front().key, CommonKeys::EnergyKey);
     EXPECT_GT(start.resources.front().amount.max, 0.0f);
@@ -128,7 +129,8 @@ TEST_F(ShippedEconomy, MiningRefillsEnergyAndPaysCoinsForFreeOnlyInConfiguredKey
         }
         for (const auto& gain : recipe.resourcesToAdd) {
             EXPECT_TRUE(configs.contains(gain.key));
-            refillsEnergy = refillsEnergy || (free && gain.key == CommonKeys::EnergyKey && gain.amount.value >= 1.0f);
+            refillsEnergy =
+                refillsEnergy || (free && gain.key == CommonKeys::EnergyKey && gain.amount.value >= 1.0f);
         }
     }
     EXPECT_TRUE(refillsEnergy);
@@ -138,8 +140,8 @@ TEST_F(ShippedEconomy, MiningRefillsEnergyAndPaysCoinsForFreeOnlyInConfiguredKey
 TEST_F(ShippedEconomy, ANewPlayersWalletHoldsEveryDefaultBalanceAndAnEmptiedEnergyComesBackByMining) {
     Support::Game::CountingPreferences preferences;
     Modules::Data::Managers::DataManager dataManager(
-        std::make_shared<const Modules::Data::Settings::DataSettings>(Modules::Data::Settings::JsonType::Engine,
-                                                                      true, false),
+        std::make_shared<const Modules::Data::Settings::DataSettings>(
+            Modules::Data::Settings::JsonType::Engine, true, false),
         preferences);
     Items::Currency::Factories::CurrencyFactory factory(configurations);
     Player::Controllers::PlayerRemoteController remote(remoteManager);

@@ -26,7 +26,8 @@ protected:
         return *object.GetComponent<Platform::AudioSource>();
     }
 
-    std::shared_ptr<Platform::RecordingAudioBackend> backend = std::make_shared<Platform::RecordingAudioBackend>();
+    std::shared_ptr<Platform::RecordingAudioBackend> backend =
+        std::make_shared<Platform::RecordingAudioBackend>();
     Platform::ComponentTypes types;
 };
 

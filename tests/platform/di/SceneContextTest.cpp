@@ -65,7 +65,8 @@ TEST_F(SceneContextTest, CreatesAtLoadInitialisesInTheFirstFrameAndDisposesAfter
     EXPECT_EQ(journal, (std::vector<std::string>{"created", "initialised"}));
 
     engine.LoadNewScene();
-    EXPECT_EQ(journal, (std::vector<std::string>{"created", "initialised", "earlier object destroyed", "disposed"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"created", "initialised", "earlier object destroyed", "disposed"}));
 }
 
 TEST_F(SceneContextTest, AFailingDisposeHookIsLoggedAndTheTeardownGoesOn) {

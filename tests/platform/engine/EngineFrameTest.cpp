@@ -150,9 +150,8 @@ TEST_F(EngineFrameTest, PendingWaitsAreReleasedWithTheEngine) {
 TEST_F(EngineFrameTest, WorkPostedFromAnotherThreadRunsInTheNextFrameOnTheMainThread) {
     const auto mainThread = std::this_thread::get_id();
     std::atomic<bool> ranOnMain{false};
-    std::thread worker([&] {
-        engine.queue().Post([&] { ranOnMain = std::this_thread::get_id() == mainThread; });
-    });
+    std::thread worker(
+        [&] { engine.queue().Post([&] { ranOnMain = std::this_thread::get_id() == mainThread; }); });
     worker.join();
     EXPECT_FALSE(ranOnMain);
     Step();
@@ -218,7 +217,8 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
 
 TEST(LogTest, TheSwitchDropsMessagesBeforeTheSink) {
     std::vector<std::string> lines;
-    auto previous = Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto previous =
+        Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
     Platform::Log::Info("one");
     Platform::Log::SetEnabled(false);
     Platform::Log::Error("two");

@@ -53,10 +53,11 @@ TEST_F(SceneBuildTest, QueuedCallsRunOnceTheWholeTreeExistsAndBeforeAnyCreationH
     const auto icon = MakeTemplate("Icon", {AddLinker("icon")});
     // A component that instantiates a further tree while the outer one is built:
     // its queued calls wait for the outermost build too.
-    const auto window = MakeTemplate(
-        "Window",
-        {AddLinker("window"), [&icon](GameObject& object) { object.scene().Instantiate(icon, &object.transform()); }},
-        {MakeTemplate("Body", {AddLinker("body")})});
+    const auto window =
+        MakeTemplate("Window",
+                     {AddLinker("window"),
+                      [&icon](GameObject& object) { object.scene().Instantiate(icon, &object.transform()); }},
+                     {MakeTemplate("Body", {AddLinker("body")})});
 
     scene().Instantiate(window);
 
@@ -71,13 +72,13 @@ TEST_F(SceneBuildTest, OutsideABuildACallRunsAtOnceAndCallsQueuedByCallsRunToo) 
 
     std::vector<int> order;
     const auto chained = MakeTemplate("Chained", {[&order](GameObject& object) {
-        Platform::Scene& owner = object.scene();
-        owner.AfterBuild([&order, &owner] {
-            order.push_back(1);
-            owner.AfterBuild([&order] { order.push_back(3); });
-        });
-        owner.AfterBuild([&order] { order.push_back(2); });
-    }});
+                                          Platform::Scene& owner = object.scene();
+                                          owner.AfterBuild([&order, &owner] {
+                                              order.push_back(1);
+                                              owner.AfterBuild([&order] { order.push_back(3); });
+                                          });
+                                          owner.AfterBuild([&order] { order.push_back(2); });
+                                      }});
     scene().Instantiate(chained);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
@@ -87,10 +88,10 @@ TEST_F(SceneBuildTest, AFailedBuildLeavesNoObjectsAndNothingOfItRunsWithTheNextB
     const auto failsInBuild = MakeTemplate(
         "Broken", {AddLinker("broken")},
         {MakeTemplate("Child", {[](GameObject&) { throw std::runtime_error("cannot set up"); }})});
-    const auto failsInLink = MakeTemplate("BrokenLink", {AddLinker("early"), [](GameObject& object) {
-                                                             object.scene().AfterBuild(
-                                                                 [] { throw std::runtime_error("no target"); });
-                                                         }});
+    const auto failsInLink = MakeTemplate(
+        "BrokenLink", {AddLinker("early"), [](GameObject& object) {
+                           object.scene().AfterBuild([] { throw std::runtime_error("no target"); });
+                       }});
 
     EXPECT_THROW(scene().Instantiate(failsInBuild, &parent.transform()), std::runtime_error);
     EXPECT_THROW(scene().Instantiate(failsInLink, &parent.transform()), std::runtime_error);

@@ -169,7 +169,8 @@ TEST_F(SceneLifecycleTest, TemplatesBuildTheWholeTreeBeforeAnyCreationHook) {
     EXPECT_EQ(parent.transform().childCount(), 2u);
     EXPECT_EQ(first.GetComponent<ChildCounter>()->childrenSeen, 2u);
     EXPECT_EQ(first.transform().localPosition(), (Platform::Vec3{1, 2, 0}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"child:created", "child:created", "child:created", "child:created"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"child:created", "child:created", "child:created", "child:created"}));
 }
 
 TEST_F(SceneLifecycleTest, GetComponentFindsSubclassesInAddedOrder) {

@@ -205,7 +205,8 @@ TEST_F(UIComponentTypesTest, BadValuesAreErrorsNamingTheComponentTheObjectAndThe
         {R"({"type": "Image", "fillMethod": "Radial45"})",
          R"("fillMethod" must be one of Horizontal, Vertical, Radial90, Radial180, Radial360 (not "Radial45"))"},
         {R"({"type": "Text", "alignment": 4})", R"("alignment" must be one of TopLeft, Top)"},
-        {R"({"type": "Canvas", "renderMode": "Overlay"})", R"("renderMode" must be one of ScreenSpaceOverlay)"},
+        {R"({"type": "Canvas", "renderMode": "Overlay"})",
+         R"("renderMode" must be one of ScreenSpaceOverlay)"},
         {R"({"type": "Text", "fontSize": "large"})", R"("fontSize" must be a number)"},
         {R"({"type": "Text", "text": 5})", R"("text" must be text)"},
         {R"({"type": "Toggle", "isOn": 1})", R"("isOn" must be true or false)"},
@@ -230,8 +231,9 @@ TEST_F(UIComponentTypesTest, BadValuesAreErrorsNamingTheComponentTheObjectAndThe
         {R"({"type": "Slider", "fillRect": "Fill"})", R"("fillRect" path "Fill" matches no object)"},
     };
     for (const auto& example : cases) {
-        const std::string text = std::string(R"({"name": "Window", "children": [{"name": "Widget", "components": [)") +
-                                 example.components + "]}]}";
+        const std::string text =
+            std::string(R"({"name": "Window", "children": [{"name": "Widget", "components": [)") +
+            example.components + "]}]}";
         std::string message = "no error";
         try {
             Open(text);

@@ -91,10 +91,12 @@ public:
         if (stored) {
             preferences.SetString(KEY, Platform::Serialization::WriteEngineJson(*stored));
         }
-        remoteController = std::make_unique<Player::Controllers::PlayerRemoteController>(*remote.remoteManager);
+        remoteController =
+            std::make_unique<Player::Controllers::PlayerRemoteController>(*remote.remoteManager);
         dataController =
             std::make_unique<Player::Controllers::PlayerDataController>(*remoteController, dataManager);
-        wallet = std::make_unique<Player::Controllers::PlayerCurrencyController>(*dataController, currencyFactory);
+        wallet =
+            std::make_unique<Player::Controllers::PlayerCurrencyController>(*dataController, currencyFactory);
     }
 
     // The record stored under the player's save key now.
@@ -108,8 +110,8 @@ public:
 
     CountingPreferences preferences;
     Modules::Data::Managers::DataManager dataManager{
-        std::make_shared<const Modules::Data::Settings::DataSettings>(Modules::Data::Settings::JsonType::Engine,
-                                                                      false, false),
+        std::make_shared<const Modules::Data::Settings::DataSettings>(
+            Modules::Data::Settings::JsonType::Engine, false, false),
         preferences};
     CurrencyLibrary currencies;
     Items::Currency::Factories::CurrencyFactory currencyFactory{currencies.configurationsManager};

@@ -6,10 +6,16 @@ namespace Game::Controllers {
 
 using Common::Keys::SaveKeys;
 
-void GameDataController::Initialize() { data_ = dataManager_.Load(SaveKeys::GAME_DATA_SAVE_KEY, Data::GameData()); }
+void GameDataController::Initialize() {
+    data_ = dataManager_.Load(SaveKeys::GAME_DATA_SAVE_KEY, Data::GameData());
+}
 
-void GameDataController::Dispose() { Save(); }
+void GameDataController::Dispose() {
+    Save();
+}
 
-void GameDataController::Save() { dataManager_.Save(SaveKeys::GAME_DATA_SAVE_KEY, data_); }
+void GameDataController::Save() {
+    dataManager_.Save(SaveKeys::GAME_DATA_SAVE_KEY, data_);
+}
 
 }  // namespace Game::Controllers

@@ -15,7 +15,8 @@ public:
     using Dependencies = Platform::DI::Types<Modules::Data::Managers::DataManager&>;
 
     // Loads nothing yet.
-    explicit GameDataController(Modules::Data::Managers::DataManager& dataManager) : dataManager_(dataManager) {}
+    explicit GameDataController(Modules::Data::Managers::DataManager& dataManager)
+        : dataManager_(dataManager) {}
 
     // Loads the record stored under "game_data_save_key"; with none stored (or one that
     // cannot be read) a new record whose last exit is now, not saved until the next save.

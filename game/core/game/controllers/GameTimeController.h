@@ -19,7 +19,8 @@ public:
                                            Modules::Architecture::Managers::IPublishable>;
     using Dependencies = Platform::DI::Types<GameDataController&>;
 
-    explicit GameTimeController(GameDataController& gameDataController) : gameDataController_(gameDataController) {}
+    explicit GameTimeController(GameDataController& gameDataController)
+        : gameDataController_(gameDataController) {}
 
     // Reads LastExit from the loaded record. A stored value that names no date (negative,
     // or past the last date a file time can show) reads as the moment of this start, as

@@ -9,7 +9,9 @@ namespace Modifications::Installers {
 
 Platform::DI::Container& InstallModifications(Platform::DI::Container& root) {
     Platform::DI::Container& modifications = root.CreateChild("modifications");
-    modifications.Bind<Controllers::ModificationController>().To<Controllers::BoostModificationController>().AsSingle();
+    modifications.Bind<Controllers::ModificationController>()
+        .To<Controllers::BoostModificationController>()
+        .AsSingle();
     modifications.Bind<Managers::ModificationsFactory>().AsSingle();
     modifications.Bind<Managers::ModificationsManager>().AsSingle();
     root.Bind<Managers::ModificationsFactory>().FromContainer(modifications).AsSingle();

@@ -15,8 +15,8 @@ using Modules::Common::Resource;
 // The first model of `models` whose key is `key`, or null.
 template <class ModelPtr>
 ModelPtr FindFirst(const std::vector<ModelPtr>& models, Key key) {
-    const auto found =
-        std::find_if(models.begin(), models.end(), [key](const ModelPtr& model) { return model->data.key == key; });
+    const auto found = std::find_if(models.begin(), models.end(),
+                                    [key](const ModelPtr& model) { return model->data.key == key; });
     return found == models.end() ? nullptr : *found;
 }
 
@@ -31,12 +31,15 @@ std::vector<Data> DataOf(const std::vector<ModelPtr>& models) {
     return data;
 }
 
-bool IsFinite(float value) { return std::isfinite(value); }
+bool IsFinite(float value) {
+    return std::isfinite(value);
+}
 
 }  // namespace
 
 PlayerCurrencyController::PlayerCurrencyController(
-    PlayerDataController& playerDataController, const Items::Currency::Factories::CurrencyFactory& currencyFactory)
+    PlayerDataController& playerDataController,
+    const Items::Currency::Factories::CurrencyFactory& currencyFactory)
     : currencyFactory_(currencyFactory), playerDataController_(playerDataController) {}
 
 void PlayerCurrencyController::Execute() {
@@ -104,7 +107,8 @@ bool PlayerCurrencyController::TryRemoveCurrency(Key currencyKey, int amount) {
 }
 
 void PlayerCurrencyController::ClearCurrency(Key currencyKey) {
-    std::erase_if(currencies_, [currencyKey](const CurrencyModelPtr& model) { return model->data.key == currencyKey; });
+    std::erase_if(currencies_,
+                  [currencyKey](const CurrencyModelPtr& model) { return model->data.key == currencyKey; });
     SaveCurrencies();
 }
 
@@ -166,7 +170,8 @@ bool PlayerCurrencyController::TryAddResourceMax(Key resourceKey, float max, Res
         }
         model->data.amount.max = raised;
     } else {
-        if (!currencyFactory_.TryCreateResourceModel(ResourceData(resourceKey, Resource<float>(max, max)), model)) {
+        if (!currencyFactory_.TryCreateResourceModel(ResourceData(resourceKey, Resource<float>(max, max)),
+                                                     model)) {
             return false;
         }
         resources_.push_back(model);

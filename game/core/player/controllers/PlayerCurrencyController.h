@@ -33,7 +33,8 @@ class PlayerCurrencyController : public Modules::Architecture::Managers::IPublis
 public:
     using CurrencyModelPtr = std::shared_ptr<Items::Currency::Models::CurrencyModel>;
     using ResourceModelPtr = std::shared_ptr<Items::Currency::Models::ResourceModel>;
-    using Interfaces = Platform::DI::Types<Modules::Architecture::Managers::IPublishable, Modules::Loop::IExecutable>;
+    using Interfaces =
+        Platform::DI::Types<Modules::Architecture::Managers::IPublishable, Modules::Loop::IExecutable>;
     using Dependencies =
         Platform::DI::Types<PlayerDataController&, const Items::Currency::Factories::CurrencyFactory&>;
 

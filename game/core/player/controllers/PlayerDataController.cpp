@@ -29,8 +29,12 @@ PlayerDataController::PlayerDataController(PlayerRemoteController& playerRemoteC
     playerData_ = dataManager_.Load(SaveKeys::PLAYER_DATA_SAVE_KEY, DefaultRecord(playerRemoteController_));
 }
 
-void PlayerDataController::Save() { dataManager_.Save(SaveKeys::PLAYER_DATA_SAVE_KEY, playerData_); }
+void PlayerDataController::Save() {
+    dataManager_.Save(SaveKeys::PLAYER_DATA_SAVE_KEY, playerData_);
+}
 
-void PlayerDataController::Dispose() { Save(); }
+void PlayerDataController::Dispose() {
+    Save();
+}
 
 }  // namespace Player::Controllers

@@ -14,8 +14,7 @@ namespace Player::Controllers {
 class PlayerDataController : public Platform::DI::IDisposable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IDisposable>;
-    using Dependencies =
-        Platform::DI::Types<PlayerRemoteController&, Modules::Data::Managers::DataManager&>;
+    using Dependencies = Platform::DI::Types<PlayerRemoteController&, Modules::Data::Managers::DataManager&>;
 
     // Loads the record stored under "player_data_save_key"; with none stored (or one that
     // cannot be read) the record is the remote default's nickname and balances at level 0,

@@ -26,7 +26,8 @@ public:
     using Dependencies = Platform::DI::Types<Modules::Ads::AdsManager&, PlayerCurrencyController&,
                                              PlayerDataController&, const PlayerRemoteController&>;
 
-    PlayerLevelController(Modules::Ads::AdsManager& adsManager, PlayerCurrencyController& playerCurrencyController,
+    PlayerLevelController(Modules::Ads::AdsManager& adsManager,
+                          PlayerCurrencyController& playerCurrencyController,
                           PlayerDataController& playerDataController,
                           const PlayerRemoteController& playerRemoteController);
 

@@ -26,15 +26,16 @@ void PlayerMiningController::Update(float /*deltaTime*/) {
 void PlayerMiningController::Run(const Configs::PlayerMiningRemoteInfo& recipe) {
     bool currenciesPaid = true;
     for (const auto& cost : recipe.currenciesToRemove) {
-        if (!playerCurrencyController_.TryRemoveCurrency(cost.key, AmountExtensions::ToWholeCurrency(cost.value))) {
+        if (!playerCurrencyController_.TryRemoveCurrency(cost.key,
+                                                         AmountExtensions::ToWholeCurrency(cost.value))) {
             currenciesPaid = false;
             break;
         }
     }
     // The resource costs are taken even when a currency cost was refused.
     for (const auto& cost : recipe.resourcesToRemove) {
-        if (!playerCurrencyController_.TryRemoveResource(cost.key,
-                                                         AmountExtensions::ToWholeResource(cost.amount.value))) {
+        if (!playerCurrencyController_.TryRemoveResource(
+                cost.key, AmountExtensions::ToWholeResource(cost.amount.value))) {
             return;
         }
     }

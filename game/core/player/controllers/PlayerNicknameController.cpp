@@ -4,7 +4,9 @@
 
 namespace Player::Controllers {
 
-void PlayerNicknameController::Execute() { nickname_ = playerDataController_.PlayerData().nickname; }
+void PlayerNicknameController::Execute() {
+    nickname_ = playerDataController_.PlayerData().nickname;
+}
 
 void PlayerNicknameController::SetNickname(std::string nickname) {
     nickname_ = std::move(nickname);

@@ -14,7 +14,8 @@ namespace Player::Controllers {
 class PlayerNicknameController : public Modules::Architecture::Managers::IPublishable,
                                  public Modules::Loop::IExecutable {
 public:
-    using Interfaces = Platform::DI::Types<Modules::Loop::IExecutable, Modules::Architecture::Managers::IPublishable>;
+    using Interfaces =
+        Platform::DI::Types<Modules::Loop::IExecutable, Modules::Architecture::Managers::IPublishable>;
     using Dependencies = Platform::DI::Types<PlayerDataController&>;
 
     explicit PlayerNicknameController(PlayerDataController& playerDataController)

@@ -14,8 +14,8 @@ namespace Player::Managers {
 // controllers of the player's own container only, in binding order.
 class PlayerManager : public Modules::Architecture::Managers::Manager {
 public:
-    using Dependencies =
-        Platform::DI::Types<Platform::DI::LocalOnly<std::vector<Modules::Architecture::Managers::IPublishable*>>>;
+    using Dependencies = Platform::DI::Types<
+        Platform::DI::LocalOnly<std::vector<Modules::Architecture::Managers::IPublishable*>>>;
 
     explicit PlayerManager(std::vector<Modules::Architecture::Managers::IPublishable*> facades)
         : Manager(std::move(facades)) {}

@@ -36,8 +36,8 @@ constexpr std::array<ToggleField, 5> TOGGLE_FIELDS{{
 void ReadHUDWindow(Platform::GameObject& object, const Platform::Serialization::Json& data) {
     Platform::ComponentFields fields(object, data, TAG);
     auto& window = object.AddComponent<HUDWindow>();
-    fields.LinkComponent<Platform::UI::Canvas>(
-        "canvas", window, "Canvas", [](HUDWindow& w, Platform::UI::Canvas& c) { w.SetCanvas(c); });
+    fields.LinkComponent<Platform::UI::Canvas>("canvas", window, "Canvas",
+                                               [](HUDWindow& w, Platform::UI::Canvas& c) { w.SetCanvas(c); });
     for (const ToggleField& field : TOGGLE_FIELDS) {
         fields.LinkComponent<Platform::UI::Toggle>(
             field.name, window, "Toggle",
@@ -55,6 +55,8 @@ void ReadHUDWindow(Platform::GameObject& object, const Platform::Serialization::
 
 }  // namespace
 
-void RegisterComponentTypes(Platform::ComponentTypes& types) { types.Register(std::string(TAG), ReadHUDWindow); }
+void RegisterComponentTypes(Platform::ComponentTypes& types) {
+    types.Register(std::string(TAG), ReadHUDWindow);
+}
 
 }  // namespace HUD::Windows

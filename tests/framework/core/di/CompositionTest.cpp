@@ -17,8 +17,8 @@
 #include "framework/core/loop/IExecutable.h"
 #include "framework/core/loop/IUpdatable.h"
 #include "framework/core/signals/SignalsManager.h"
-#include "platform/di/Fixtures.h"
 #include "platform/di/Container.h"
+#include "platform/di/Fixtures.h"
 #include "platform/di/Object.h"
 #include "platform/di/SignalBus.h"
 

@@ -15,9 +15,9 @@
 namespace {
 
 using LoopTesting::Recorder;
+using Modules::TimeSpan;
 using Modules::Loop::LoopExtensions;
 using Modules::Loop::Timer;
-using Modules::TimeSpan;
 
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 

@@ -219,8 +219,10 @@ TEST(ObservableTest, SubscribesOnceAndUnsubscribesEveryDispose) {
     Probe probe;
     int subscribed = 0;
     int unsubscribed = 0;
-    probe.Add("k", [&] { ++subscribed; }, [&] { ++unsubscribed; });
-    probe.Add("k", [&] { subscribed += 10; }, [&] {});
+    probe.Add(
+        "k", [&] { ++subscribed; }, [&] { ++unsubscribed; });
+    probe.Add(
+        "k", [&] { subscribed += 10; }, [&] {});
     EXPECT_EQ(subscribed, 1);
     probe.Remove("k");
     probe.Remove("k");

@@ -31,7 +31,9 @@ class Keeper : public IDatable {
 public:
     using Interfaces = Platform::DI::Types<IDatable>;
 
-    Modules::Loop::HandlerId AddOnSaved(SavedHandler handler) override { return onSaved.Add(std::move(handler)); }
+    Modules::Loop::HandlerId AddOnSaved(SavedHandler handler) override {
+        return onSaved.Add(std::move(handler));
+    }
     bool RemoveOnSaved(Modules::Loop::HandlerId id) override { return onSaved.Remove(id); }
     DataHandle DefaultData() const override {
         ++defaultReads;
@@ -104,7 +106,8 @@ TEST_F(DataFactoryTest, ARecordOfAnotherClassIsRefusedWhenSaved) {
     DataFactory factory(data, {&game});
     PlayerData wrong;
 
-    EXPECT_THROW(game.onSaved.Raise("game_data_save_key", DataHandle::Borrowing(wrong)), std::invalid_argument);
+    EXPECT_THROW(game.onSaved.Raise("game_data_save_key", DataHandle::Borrowing(wrong)),
+                 std::invalid_argument);
     EXPECT_FALSE(store.HasKey("game_data_save_key"));
 }
 

@@ -155,9 +155,11 @@ TEST_F(DataManagerTest, TheStoredEntryOfASmallRecordIsPinnedInEveryForm) {
         {JsonType::Engine, false, R"({"key":{"id":1,"value":2},"value":0.1})"},
         {JsonType::General, false, R"({"key":{"id":1,"value":2},"value":0.10000000149011612})"},
         {JsonType::Engine, true,
-         "ewAiAGsAZQB5ACIAOgB7ACIAaQBkACIAOgAxACwAIgB2AGEAbAB1AGUAIgA6ADIAfQAsACIAdgBhAGwAdQBlACIAOgAwAC4AMQB9AA=="},
+         "ewAiAGsAZQB5ACIAOgB7ACIAaQBkACIAOgAxACwAIgB2AGEAbAB1AGUAIgA6ADIAfQAsACIAdgBhAGwAdQBlACIAOgAwAC4AMQB"
+         "9AA=="},
         {JsonType::General, true,
-         "ewAiAGsAZQB5ACIAOgB7ACIAaQBkACIAOgAxACwAIgB2AGEAbAB1AGUAIgA6ADIAfQAsACIAdgBhAGwAdQBlACIAOgAwAC4AMQAwADAAMAAw"
+         "ewAiAGsAZQB5ACIAOgB7ACIAaQBkACIAOgAxACwAIgB2AGEAbAB1AGUAIgA6ADIAfQAsACIAdgBhAGwAdQBlACIAOgAwAC4AMQA"
+         "wADAAMAAw"
          "ADAAMAAwADEANAA5ADAAMQAxADYAMQAyAH0A"},
     };
     for (const Golden& golden : goldens) {
@@ -240,8 +242,10 @@ std::vector<UnreadableCase> UnreadableCases() {
         {"Base64 of an odd number of bytes", true, "ew=="},
         {"Base64 of an unpaired surrogate", true, "ANg="},
         {"wrapped text that is not JSON", true, Platform::Serialization::EncodeByteCode("{\"level\":")},
-        {"wrapped JSON of the wrong kind", true, Platform::Serialization::EncodeByteCode(R"({"level":"high"})")},
-        {"wrapped number out of range", true, Platform::Serialization::EncodeByteCode(R"({"level":4294967296})")},
+        {"wrapped JSON of the wrong kind", true,
+         Platform::Serialization::EncodeByteCode(R"({"level":"high"})")},
+        {"wrapped number out of range", true,
+         Platform::Serialization::EncodeByteCode(R"({"level":4294967296})")},
         {"a wrapped entry read plain", false, Platform::Serialization::EncodeByteCode(R"({"level":3})")},
         {"plain text that is not JSON", false, "garbage"},
         {"plain fraction for an integer", false, R"({"level":1.5})"},
@@ -341,7 +345,8 @@ TEST_F(DataManagerTest, AnUnreadableEntryThatCannotBeKeptAsideStillGivesTheDefau
 
     EXPECT_EQ(data.Load(kPlayerKey, SamplePlayer()), SamplePlayer());
     EXPECT_THAT(log.AtLeast(LogLevel::Error), ElementsAre(HasSubstr("could not be kept aside (disk full)")));
-    EXPECT_THROW(data.Save(kPlayerKey, SamplePlayer()), std::runtime_error);  // a save's failure is the caller's
+    EXPECT_THROW(data.Save(kPlayerKey, SamplePlayer()),
+                 std::runtime_error);  // a save's failure is the caller's
 }
 
 // ---- settings changed between runs -----------------------------------------------------------

@@ -48,7 +48,8 @@ TEST(DataSettingsTest, AWriterOutsideTheEnumerationIsRefused) {
                              R"({"ConvertToByteCode": 1})", "[]"}) {
         SCOPED_TRACE(text);
         DataSettings settings;
-        EXPECT_THROW(from_json(nlohmann::ordered_json::parse(text), settings), Modules::Common::Json::ReadError);
+        EXPECT_THROW(from_json(nlohmann::ordered_json::parse(text), settings),
+                     Modules::Common::Json::ReadError);
     }
     EXPECT_THROW(DataSettings(static_cast<JsonType>(0), true, true), std::invalid_argument);
 }

@@ -81,7 +81,8 @@ TEST_F(StatesManagerTest, NavigatingClosesWhatIsVisibleThenPushesAndRelinksTheHu
     OpenHomeWithHud();
     trace.clear();
     Navigate("Store");
-    EXPECT_EQ(trace, (std::vector<std::string>{"close HUD", "close Home", "close HUD", "open Store", "open HUD"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"close HUD", "close Home", "close HUD", "open Store", "open HUD"}));
     EXPECT_EQ(states.Stack(), (std::vector<IStatable*>{&home, &store}));
     EXPECT_EQ(states.Set(), (std::vector<IStatable*>{&hud}));
     EXPECT_EQ(states.Linked(store), (std::vector<IStatable*>{&hud}));
@@ -92,8 +93,9 @@ TEST_F(StatesManagerTest, GoingBackClosesTheScreenAndReturnsToTheOneBelowWithIts
     Navigate("Store");
     trace.clear();
     states.OpenPrevious();
-    EXPECT_EQ(trace, (std::vector<std::string>{"close Store", "close HUD", "close HUD", "close Home", "close HUD",
-                                               "return Home", "open Home", "return HUD", "open HUD"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"close Store", "close HUD", "close HUD", "close Home", "close HUD",
+                                        "return Home", "open Home", "return HUD", "open HUD"}));
     EXPECT_EQ(states.Stack(), (std::vector<IStatable*>{&home}));
     EXPECT_TRUE(states.Linked(store).empty());
 }
@@ -217,8 +219,8 @@ TEST_F(StatesManagerTest, AStateThatOpensAnotherFromItsCloseIsSafe) {
     };
     trace.clear();
     Navigate("Store");
-    EXPECT_EQ(trace, (std::vector<std::string>{"close HUD", "close Home", "open Dialog", "close HUD", "open Store",
-                                               "open HUD"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"close HUD", "close Home", "open Dialog", "close HUD",
+                                               "open Store", "open HUD"}));
 }
 
 TEST_F(StatesManagerTest, ArgumentsReachTheStateAsTheSameObject) {

@@ -84,9 +84,11 @@ TEST_F(GameTimeTest, TeardownStoresTheCurrentMomentInUtcWhateverTheTimeZone) {
     data.Initialize();
     time.Initialize();
 
-    const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr)) * 10'000'000 + FileTime::UNIX_EPOCH;
+    const std::int64_t before =
+        static_cast<std::int64_t>(std::time(nullptr)) * 10'000'000 + FileTime::UNIX_EPOCH;
     time.Dispose();
-    const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr) + 1) * 10'000'000 + FileTime::UNIX_EPOCH;
+    const std::int64_t after =
+        static_cast<std::int64_t>(std::time(nullptr) + 1) * 10'000'000 + FileTime::UNIX_EPOCH;
 
     EXPECT_GE(Stored().lastExit, before);
     EXPECT_LT(Stored().lastExit, after);
@@ -125,8 +127,9 @@ TEST(GameComposition, BoundInTheRootTheRecordIsLoadedBeforeTheTimeIsReadAndSaved
         root.BindInterfacesAndSelfTo<GameTimeController>().AsSingle().Eager();
         root.Start();
 
-        EXPECT_THAT(root.ResolveAll<Platform::DI::IInitializable>(),
-                    ::testing::ElementsAre(&root.Resolve<GameDataController>(), &root.Resolve<GameTimeController>()));
+        EXPECT_THAT(
+            root.ResolveAll<Platform::DI::IInitializable>(),
+            ::testing::ElementsAre(&root.Resolve<GameDataController>(), &root.Resolve<GameTimeController>()));
         EXPECT_EQ(FileTime::FromUtc(root.Resolve<GameTimeController>().LastExit()), kMarchNineUtc);
         EXPECT_EQ(root.ResolveAll<Modules::Architecture::Managers::IPublishable>().size(), 1u);
     }

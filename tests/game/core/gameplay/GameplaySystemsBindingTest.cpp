@@ -2,8 +2,8 @@
 // child container, its interfaces rebound in the root, so that the root's lists hold them
 // in binding order.
 
-#include "game/core/gameplay/installers/GameplayInstaller.h"
 #include <gtest/gtest.h>
+#include "game/core/gameplay/installers/GameplayInstaller.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "game/core/modifications/installers/ModificationsInstaller.h"
 #include <gtest/gtest.h>
+#include "game/core/modifications/installers/ModificationsInstaller.h"
 
 #include <memory>
 #include <vector>

@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/common/keys/CommonKeys.h"
 #include "framework/core/architecture/IPublishable.h"
 #include "framework/core/di/DIExtensions.h"
 #include "framework/core/loop/IExecutable.h"
+#include "framework/core/loop/IUpdatable.h"
+#include "framework/services/ads/AdsManager.h"
+#include "game/core/common/keys/CommonKeys.h"
 #include "game/core/player/controllers/PlayerConfigController.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/controllers/PlayerDataController.h"
@@ -20,8 +22,6 @@
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/core/player/installers/PlayerInstaller.h"
 #include "game/core/player/managers/PlayerManager.h"
-#include "framework/core/loop/IUpdatable.h"
-#include "framework/services/ads/AdsManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
@@ -55,10 +55,10 @@ protected:
         root.Bind<ConfigurationsManager>().FromInstance(world.currencies.configurationsManager);
         root.BindInterfacesTo<OtherFeatureController>().AsSingle();
         root.BindInterfacesAndSelfTo<Modules::Ads::AdsManager>()
-            .WithArguments(std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
-                                                                             Platform::AdLogLevel::None,
-                                                                             "test-app-key"),
-                           std::shared_ptr<Platform::AdNetwork>(network), queue)
+            .WithArguments(
+                std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
+                                                                  Platform::AdLogLevel::None, "test-app-key"),
+                std::shared_ptr<Platform::AdNetwork>(network), queue)
             .AsSingle();
 
         Container& player = Player::Installers::InstallPlayer(root);
@@ -117,7 +117,8 @@ TEST_F(PlayerCompositionTest, TheRunOnceObjectsAreTheConfigTheWalletThenTheNickn
 }
 
 TEST_F(PlayerCompositionTest, TheMiningControllerIsTheFeaturesOnlyUpdatableAndTheLevelItsInitialiseHook) {
-    EXPECT_THAT(root.ResolveAll<IUpdatable>(), ElementsAre(&playerContainer->Resolve<PlayerMiningController>()));
+    EXPECT_THAT(root.ResolveAll<IUpdatable>(),
+                ElementsAre(&playerContainer->Resolve<PlayerMiningController>()));
     EXPECT_THAT(root.ResolveAll<Platform::DI::IInitializable>(),
                 ElementsAre(&playerContainer->Resolve<PlayerLevelController>()));
 }

@@ -43,7 +43,8 @@ PlayerData Holding(std::vector<CurrencyData> currencies, std::vector<ResourceDat
 class WalletTest : public ::testing::Test {
 protected:
     void Start(PlayerData stored) {
-        world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(), std::move(stored));
+        world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(),
+                                                             std::move(stored));
         wallet().OnCurrencyChanged().Add([this](const CurrencyModelPtr& model) {
             currencyEvents.push_back(model);
             savesSeenByEvents.push_back(world->Saves());
@@ -58,7 +59,9 @@ protected:
 
     PlayerCurrencyController& wallet() { return *world->wallet; }
     int SavesSinceStart() const { return world->Saves() - savesAtStart; }
-    Resource<float> StoredResource(std::size_t index = 0) const { return world->Stored().resources.at(index).amount; }
+    Resource<float> StoredResource(std::size_t index = 0) const {
+        return world->Stored().resources.at(index).amount;
+    }
 
     std::unique_ptr<Support::Game::PlayerWorld> world;
     std::vector<CurrencyModelPtr> currencyEvents;
@@ -106,13 +109,13 @@ TEST_F(WalletTest, EveryOperationActsOnTheFirstOfTwoBalancesWithOneKey) {
     ASSERT_TRUE(wallet().TryGetCurrency(CommonKeys::CoinKey, model));
 
     EXPECT_EQ(model, wallet().Currencies()[0]);
-    EXPECT_EQ(world->Stored().currencies,
-              (std::vector{CurrencyData(CommonKeys::CoinKey, 3.0f), CurrencyData(CommonKeys::CoinKey, 50.0f)}));
+    EXPECT_EQ(world->Stored().currencies, (std::vector{CurrencyData(CommonKeys::CoinKey, 3.0f),
+                                                       CurrencyData(CommonKeys::CoinKey, 50.0f)}));
 }
 
 TEST_F(WalletTest, BeforeStartUpEveryLookupGivesAFreshZeroModel) {
-    world = std::make_unique<Support::Game::PlayerWorld>(
-        Support::Game::SomePlayerRemote(), Holding({CurrencyData(CommonKeys::CoinKey, 40.0f)}));
+    world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(),
+                                                         Holding({CurrencyData(CommonKeys::CoinKey, 40.0f)}));
 
     CurrencyModelPtr coins;
     ASSERT_TRUE(world->wallet->TryGetCurrency(CommonKeys::CoinKey, coins));
@@ -180,7 +183,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Wallet, RefusedChangeTest,
     ::testing::Values(
-        RefusedChange{"RemovingMoreCoinsThanHeld", [](auto& w) { return w.TryRemoveCurrency(CommonKeys::CoinKey, 5); }},
+        RefusedChange{"RemovingMoreCoinsThanHeld",
+                      [](auto& w) { return w.TryRemoveCurrency(CommonKeys::CoinKey, 5); }},
         RefusedChange{"RemovingACurrencyNotHeld",
                       [](auto& w) { return w.TryRemoveCurrency(CommonKeys::ExperienceKey, 0); }},
         RefusedChange{"AddingAnUnconfiguredCurrency",
@@ -191,8 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         RefusedChange{"RemovingMoreEnergyThanHeld",
                       [](auto& w) { return w.TryRemoveResource(CommonKeys::EnergyKey, 3.0f); }},
-        RefusedChange{"RemovingAResourceNotHeld", [](auto& w) { return w.TryRemoveResource({1, 5}, 0.0f); }},
-        RefusedChange{"FillingAResourceNotHeld", [](auto& w) { return w.TryCeilResource({1, 5}); }},
+        RefusedChange{"RemovingAResourceNotHeld",
+                      [](auto& w) {
+                          return w.TryRemoveResource({1, 5}, 0.0f);
+                      }},
+        RefusedChange{"FillingAResourceNotHeld",
+                      [](auto& w) {
+                          return w.TryCeilResource({1, 5});
+                      }},
         RefusedChange{"AddingAnUnconfiguredResource",
                       [](auto& w) {
                           ResourceModelPtr model;
@@ -224,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedChange{"RaisingTheEnergyCapByInfinity",
                       [](auto& w) {
                           ResourceModelPtr model;
-                          return w.TryAddResourceMax(CommonKeys::EnergyKey, kInfinity, model) || model != nullptr;
+                          return w.TryAddResourceMax(CommonKeys::EnergyKey, kInfinity, model) ||
+                                 model != nullptr;
                       }}),
     [](const auto& info) { return info.param.name; });
 
@@ -348,21 +359,22 @@ bool AddEnergyMax(PlayerCurrencyController& wallet, float max) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wallet, ResourceChangeTest,
-    ::testing::Values(
-        ResourceChange{"AddingIsCappedAtTheMax", Resource<float>(8, 10), [](auto& w) { return AddEnergy(w, 4); },
-                       Resource<float>(10, 10)},
-        ResourceChange{"AddingToAFullResourceStillSaves", Resource<float>(10, 10),
-                       [](auto& w) { return AddEnergy(w, 3); }, Resource<float>(10, 10)},
-        ResourceChange{"AddingANewResourceUsesTheDefaultCapUncapped", std::nullopt,
-                       [](auto& w) { return AddEnergy(w, 15); }, Resource<float>(15, 10)},
-        ResourceChange{"RemovingTakesTheAmount", Resource<float>(3, 10),
-                       [](auto& w) { return w.TryRemoveResource(CommonKeys::EnergyKey, 3); }, Resource<float>(0, 10)},
-        ResourceChange{"FillingRefillsToTheMax", Resource<float>(2, 10),
-                       [](auto& w) { return w.TryCeilResource(CommonKeys::EnergyKey); }, Resource<float>(10, 10)},
-        ResourceChange{"RaisingTheCapKeepsTheValue", Resource<float>(3, 10),
-                       [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(3, 15)},
-        ResourceChange{"RaisingTheCapOfANewResourceCreatesItFull", std::nullopt,
-                       [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(5, 5)}),
+    ::testing::Values(ResourceChange{"AddingIsCappedAtTheMax", Resource<float>(8, 10),
+                                     [](auto& w) { return AddEnergy(w, 4); }, Resource<float>(10, 10)},
+                      ResourceChange{"AddingToAFullResourceStillSaves", Resource<float>(10, 10),
+                                     [](auto& w) { return AddEnergy(w, 3); }, Resource<float>(10, 10)},
+                      ResourceChange{"AddingANewResourceUsesTheDefaultCapUncapped", std::nullopt,
+                                     [](auto& w) { return AddEnergy(w, 15); }, Resource<float>(15, 10)},
+                      ResourceChange{"RemovingTakesTheAmount", Resource<float>(3, 10),
+                                     [](auto& w) { return w.TryRemoveResource(CommonKeys::EnergyKey, 3); },
+                                     Resource<float>(0, 10)},
+                      ResourceChange{"FillingRefillsToTheMax", Resource<float>(2, 10),
+                                     [](auto& w) { return w.TryCeilResource(CommonKeys::EnergyKey); },
+                                     Resource<float>(10, 10)},
+                      ResourceChange{"RaisingTheCapKeepsTheValue", Resource<float>(3, 10),
+                                     [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(3, 15)},
+                      ResourceChange{"RaisingTheCapOfANewResourceCreatesItFull", std::nullopt,
+                                     [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(5, 5)}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(WalletTest, ANewResourceOverItsCapIsCappedByTheNextAddition) {
@@ -376,7 +388,8 @@ TEST_F(WalletTest, ANewResourceOverItsCapIsCappedByTheNextAddition) {
 }
 
 TEST_F(WalletTest, AResourceChangeLeavesTheCurrencyListOfTheRecordAlone) {
-    Start(Holding({CurrencyData(kUnconfigured, 1.0f)}, {ResourceData(CommonKeys::EnergyKey, Resource<float>(1, 10))}));
+    Start(Holding({CurrencyData(kUnconfigured, 1.0f)},
+                  {ResourceData(CommonKeys::EnergyKey, Resource<float>(1, 10))}));
 
     ASSERT_TRUE(wallet().TryCeilResource(CommonKeys::EnergyKey));
 

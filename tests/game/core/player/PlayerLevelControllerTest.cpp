@@ -28,7 +28,8 @@ using ::testing::IsEmpty;
 PlayerData Stored(float experience, int level = 0) {
     PlayerData player;
     player.level = level;
-    player.currencies = {CurrencyData(CommonKeys::CoinKey, 0.0f), CurrencyData(CommonKeys::ExperienceKey, experience)};
+    player.currencies = {CurrencyData(CommonKeys::CoinKey, 0.0f),
+                         CurrencyData(CommonKeys::ExperienceKey, experience)};
     return player;
 }
 
@@ -37,7 +38,8 @@ PlayerData Stored(float experience, int level = 0) {
 class LevelTest : public ::testing::Test {
 protected:
     void Start(PlayerData stored) {
-        world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(), std::move(stored));
+        world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(),
+                                                             std::move(stored));
         ads = std::make_unique<Modules::Ads::AdsManager>(
             std::make_shared<const Modules::Ads::AdsSettings>(true, false, Modules::Ads::ALL_AD_TYPES,
                                                               Platform::AdLogLevel::None, "test-app-key"),
@@ -95,7 +97,8 @@ TEST_F(LevelTest, ReachingTheThresholdClearsExperienceRaisesTheLevelBeforeSaving
     Gain(10.0f);
 
     EXPECT_EQ(level->Level(), 3);
-    EXPECT_THAT(heard, ElementsAre("level 3, stored level 2, interstitials 0", "progress 0/100, interstitials 1"));
+    EXPECT_THAT(heard,
+                ElementsAre("level 3, stored level 2, interstitials 0", "progress 0/100, interstitials 1"));
     EXPECT_EQ(world->Stored().level, 3);
     EXPECT_FALSE(HoldsExperience());
     EXPECT_EQ(world->Stored().currencies, (std::vector{CurrencyData(CommonKeys::CoinKey, 0.0f)}));
@@ -108,8 +111,8 @@ TEST_F(LevelTest, OneChangeGivesOneLevelAtMostAndWhatLiesAboveTheThresholdIsLost
     const CurrencyModelPtr next = Gain(5.0f);
 
     EXPECT_EQ(level->Level(), 1);
-    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0", "progress 0/100, interstitials 1",
-                                   "progress 5/100, interstitials 1"));
+    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0",
+                                   "progress 0/100, interstitials 1", "progress 5/100, interstitials 1"));
     EXPECT_EQ(next->Value(), 5.0f);
 }
 
@@ -129,7 +132,8 @@ TEST_F(LevelTest, ARemovalOfExperienceIsExaminedToo) {
     ASSERT_TRUE(wallet().TryRemoveCurrency(CommonKeys::ExperienceKey, 10));
 
     EXPECT_EQ(level->Level(), 1);
-    EXPECT_THAT(heard, ElementsAre("level 1, stored level 0, interstitials 0", "progress 0/100, interstitials 1"));
+    EXPECT_THAT(heard,
+                ElementsAre("level 1, stored level 0, interstitials 0", "progress 0/100, interstitials 1"));
 }
 
 TEST_F(LevelTest, ACoinChangeRaisesNeitherEvent) {

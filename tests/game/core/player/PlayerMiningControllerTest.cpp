@@ -29,8 +29,12 @@ using Player::Data::PlayerData;
 ResourceData Energy(float value, float max = 10.0f) {
     return ResourceData(CommonKeys::EnergyKey, Resource<float>(value, max));
 }
-CurrencyData Coins(float value) { return CurrencyData(CommonKeys::CoinKey, value); }
-CurrencyData Experience(float value) { return CurrencyData(CommonKeys::ExperienceKey, value); }
+CurrencyData Coins(float value) {
+    return CurrencyData(CommonKeys::CoinKey, value);
+}
+CurrencyData Experience(float value) {
+    return CurrencyData(CommonKeys::ExperienceKey, value);
+}
 
 class MiningTest : public Support::LoopTest {
 protected:
@@ -87,8 +91,10 @@ TEST_P(RecipeTest, OneStepLeavesTheBalances) {
     EXPECT_EQ(Balances().resources, recipe.resources);
 }
 
-PlayerMiningRemoteInfo Recipe(std::vector<ResourceData> resourcesToRemove, std::vector<CurrencyData> currenciesToRemove,
-                              std::vector<ResourceData> resourcesToAdd, std::vector<CurrencyData> currenciesToAdd) {
+PlayerMiningRemoteInfo Recipe(std::vector<ResourceData> resourcesToRemove,
+                              std::vector<CurrencyData> currenciesToRemove,
+                              std::vector<ResourceData> resourcesToAdd,
+                              std::vector<CurrencyData> currenciesToAdd) {
     return {std::move(resourcesToRemove), std::move(currenciesToRemove), std::move(resourcesToAdd),
             std::move(currenciesToAdd)};
 }
@@ -157,7 +163,8 @@ TEST_F(MiningTest, EverySingleChangeSavesAndRaisesOnItsOwn) {
 TEST_F(MiningTest, AtSixtyFramesASecondRecipesRunAboutOnceASecondAndNeverTwiceInAFrame) {
     Start({Recipe({}, {}, {}, {Coins(1.0f)})}, Holding({Coins(0.0f)}, {}));
     std::vector<int> frames;
-    world->wallet->OnCurrencyChanged().Add([&](const auto&) { frames.push_back(Platform::Time::FrameCount()); });
+    world->wallet->OnCurrencyChanged().Add(
+        [&](const auto&) { frames.push_back(Platform::Time::FrameCount()); });
 
     Step(60);
     EXPECT_TRUE(frames.empty()) << "mined within the first second";

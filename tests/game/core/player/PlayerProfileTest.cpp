@@ -68,8 +68,9 @@ TEST(PlayerRecordLoading, AnUnreadableStoredRecordGivesTheDefaultAndIsKeptAside)
     PlayerDataController controller(*probe.remoteController, probe.dataManager);
 
     EXPECT_EQ(controller.PlayerData().nickname, "Newcomer");
-    EXPECT_EQ(probe.preferences.GetString(Modules::Data::Managers::DataManager::UnreadableKey(PlayerWorld::KEY)),
-              "{not json");
+    EXPECT_EQ(
+        probe.preferences.GetString(Modules::Data::Managers::DataManager::UnreadableKey(PlayerWorld::KEY)),
+        "{not json");
 }
 
 TEST(PlayerRecordLoading, WithoutTheRemotePlayerSettingsTheRecordCannotBeBuilt) {
@@ -77,8 +78,8 @@ TEST(PlayerRecordLoading, WithoutTheRemotePlayerSettingsTheRecordCannotBeBuilt) 
     PlayerRemoteController remoteController(*remote.remoteManager);
     Support::Game::CountingPreferences preferences;
     Modules::Data::Managers::DataManager dataManager(
-        std::make_shared<const Modules::Data::Settings::DataSettings>(Modules::Data::Settings::JsonType::Engine,
-                                                                      false, false),
+        std::make_shared<const Modules::Data::Settings::DataSettings>(
+            Modules::Data::Settings::JsonType::Engine, false, false),
         preferences);
 
     EXPECT_EQ(remoteController.RemoteInfo(), nullptr);

@@ -12,15 +12,15 @@
 
 #include "framework/core/loop/IExecutable.h"
 #include "framework/core/loop/IUpdatable.h"
-#include "framework/ui/states/StatesManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/services/data/DataManager.h"
+#include "framework/ui/states/StatesManager.h"
 #include "game/core/common/keys/CommonKeys.h"
 #include "game/core/common/keys/SaveKeys.h"
-#include "game/core/gameplay/CurrencySignal.h"
-#include "game/core/player/data/PlayerData.h"
 #include "game/core/gameplay/ClickComponent.h"
+#include "game/core/gameplay/CurrencySignal.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
+#include "game/core/player/data/PlayerData.h"
 #include "game/core/player/managers/PlayerManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/assets/AssetLoadError.h"
@@ -53,7 +53,7 @@ protected:
     ~GameSceneTest() override { Platform::Log::SetEnabled(true); }
 
     std::unique_ptr<Game::GameScene> Load(const std::filesystem::path& assets = Testing::SourceDirectory() /
-                                                                               "assets") {
+                                                                                "assets") {
         return std::make_unique<Game::GameScene>(Game::GameSceneServices{
             .engine = engine,
             .preferences = preferences,
@@ -93,7 +93,8 @@ protected:
 
     Platform::MemoryPreferences preferences;
     std::shared_ptr<Platform::ScriptedAdNetwork> network = std::make_shared<Platform::ScriptedAdNetwork>();
-    std::shared_ptr<Platform::RecordingAudioBackend> audio = std::make_shared<Platform::RecordingAudioBackend>();
+    std::shared_ptr<Platform::RecordingAudioBackend> audio =
+        std::make_shared<Platform::RecordingAudioBackend>();
 };
 
 TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGamesFixedOrder) {
@@ -165,9 +166,10 @@ TEST_F(GameSceneTest, ATapPaysGrantsSignalsPlaysItsFeedbackIsSavedAndIsRestoredB
         Step(2);
         std::vector<std::string> signals;
         auto& bus = game->container().Resolve<Modules::Signals::SignalsManager>();
-        const auto token = bus.Subscribe<Gameplay::CurrencySignal>([&](const Gameplay::CurrencySignal& signal) {
-            signals.push_back(signal.success && signal.model ? "gain" : "unpaid");
-        });
+        const auto token =
+            bus.Subscribe<Gameplay::CurrencySignal>([&](const Gameplay::CurrencySignal& signal) {
+                signals.push_back(signal.success && signal.model ? "gain" : "unpaid");
+            });
         Platform::Transform& character = scene().Find("Pobbel")->transform();
         const float scaleBefore = character.localScale().x;
         const std::size_t playsBefore = audio->Plays().size();

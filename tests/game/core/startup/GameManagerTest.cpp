@@ -97,7 +97,8 @@ protected:
 
     Platform::GameObject& gameContainer = scene().CreateObject("Game");
     StartUpInstaller installer{gameContainer};
-    Platform::DI::SceneContext& context = scene().CreateObject("Context").AddComponent<Platform::DI::SceneContext>();
+    Platform::DI::SceneContext& context =
+        scene().CreateObject("Context").AddComponent<Platform::DI::SceneContext>();
 };
 
 TEST_F(GameManagerTest, OnCreationSetsTheFrameTimingAndSilencesTheLog) {
@@ -112,10 +113,11 @@ TEST_F(GameManagerTest, RunsTheRunOnceObjectsInTheFrameAfterItsFirstAndThenOpens
     const std::int32_t firstFrame = Platform::Time::FrameCount();
 
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"initialise configuration",
-                                                 "execute configuration in frame " + std::to_string(firstFrame + 1),
-                                                 "execute wallet", "open MiningStateController",
-                                                 "open HUDStateController", "update 1", "update 2"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"initialise configuration",
+                                        "execute configuration in frame " + std::to_string(firstFrame + 1),
+                                        "execute wallet", "open MiningStateController",
+                                        "open HUDStateController", "update 1", "update 2"}));
 
     auto& states = root().Resolve<Modules::States::StatesManager>();
     IStatable& home = *states.Find("MiningStateController");
@@ -140,9 +142,9 @@ TEST_F(GameManagerTest, WhenDestroyedLeavesNoPerFrameObjectInTheLoopAndKeepsTheR
     Step();
     EXPECT_TRUE(journal.empty());
     loop.Execute();
-    EXPECT_EQ(journal, (std::vector<std::string>{"execute configuration in frame " +
-                                                     std::to_string(Platform::Time::FrameCount()),
-                                                 "execute wallet"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "execute configuration in frame " + std::to_string(Platform::Time::FrameCount()),
+                           "execute wallet"}));
 }
 
 }  // namespace

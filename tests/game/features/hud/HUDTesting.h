@@ -8,9 +8,9 @@
 #include "framework/ui/windows/WindowsContainer.h"
 #include "framework/ui/windows/WindowsManager.h"
 #include "framework/ui/windows/WindowsSettings.h"
+#include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/hud/windows/HUDToggle.h"
 #include "game/features/hud/windows/HUDWindow.h"
-#include "game/features/hud/windows/HUDComponentTypes.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/TemplateLoader.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -57,7 +57,8 @@ protected:
     HUDTemplates templates;
     Modules::UI::Windows::WindowsContainer& windowsContainer =
         scene().CreateObject("Windows").AddComponent<Modules::UI::Windows::WindowsContainer>();
-    Modules::UI::Windows::WindowsSettings windowsSettings{std::vector<Platform::ObjectTemplate>{templates.HUDWindow()}};
+    Modules::UI::Windows::WindowsSettings windowsSettings{
+        std::vector<Platform::ObjectTemplate>{templates.HUDWindow()}};
 
     // The toggles that are on, in bar order.
     static std::vector<HUDToggle> TogglesOn(const HUDWindow& window) {

@@ -209,7 +209,8 @@ protected:
 
 TEST_P(BrokenHUDTemplateTest, IsRefusedWithTheFieldWhenTheWindowIsMade) {
     const auto& [json, field] = GetParam();
-    Modules::UI::Windows::WindowsSettings settings{std::vector<Platform::ObjectTemplate>{templates.Read(json)}};
+    Modules::UI::Windows::WindowsSettings settings{
+        std::vector<Platform::ObjectTemplate>{templates.Read(json)}};
     WindowsManager manager{container, settings};
     try {
         manager.GetWindow<HUDWindow>();

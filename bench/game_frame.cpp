@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/core/gameplay/ClickComponent.h"
+#include "game/core/gameplay/components/ClickComponent.h"
 #include "game/core/scene/GameScene.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/audio/RecordingAudioBackend.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/core/items/currency/configs/CurrencyConfigurationSO.h"
-#include "game/core/modifications/configs/ModificationsConfigurationSO.h"
+#include "game/core/items/CurrencyConfigurationSO.h"
+#include "game/core/modifications/ModificationsConfigurationSO.h"
 #include "game/core/player/configs/PlayerConfigurationSO.h"
 
 namespace Game {

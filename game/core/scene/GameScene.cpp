@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/ModulesInstaller.h"
 #include "framework/core/common/settings/ScriptableLibrary.h"
 #include "framework/core/common/settings/SettingsAssetTypes.h"
-#include "framework/core/di/ModulesInstaller.h"
 #include "framework/services/ads/AdsAssetTypes.h"
 #include "framework/services/ads/AdsSettings.h"
 #include "framework/services/audio/AudioAssetTypes.h"
@@ -26,13 +26,13 @@
 #include "framework/ui/windows/WindowsSettings.h"
 #include "game/core/CoreAssetTypes.h"
 #include "game/core/CoreRemoteRecords.h"
-#include "game/core/gameplay/ComponentTypes.h"
+#include "game/core/gameplay/components/ComponentTypes.h"
 #include "game/core/scene/SceneFile.h"
 #include "game/core/startup/GameInstaller.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/common/views/ViewElementTypes.h"
-#include "game/features/home/windows/MiningComponentTypes.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
+#include "game/features/mining/windows/MiningComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"

@@ -5,7 +5,7 @@
 
 #include "framework/core/common/settings/ScriptableLibrary.h"
 #include "framework/core/configurations/ConfigurationsManager.h"
-#include "game/core/items/currency/configs/CurrencyConfigurationSO.h"
+#include "game/core/items/CurrencyConfigurationSO.h"
 #include "platform/serialization/Json.h"
 
 namespace Support::Game {

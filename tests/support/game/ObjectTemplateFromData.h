@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/gameplay/ComponentTypes.h"
+#include "game/core/gameplay/components/ComponentTypes.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/serialization/Json.h"
 

@@ -11,7 +11,7 @@
 #include "framework/services/remote/RemoteManager.h"
 #include "framework/services/remote/RemoteSettings.h"
 #include "game/core/common/keys/SaveKeys.h"
-#include "game/core/items/currency/factories/CurrencyFactory.h"
+#include "game/core/items/CurrencyFactory.h"
 #include "game/core/player/configs/PlayerRemoteInfo.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/controllers/PlayerDataController.h"

@@ -1,12 +1,12 @@
 #include "game/core/gameplay/installers/GameplayInstaller.h"
 
 #include "framework/core/di/DIExtensions.h"
-#include "game/core/gameplay/ClickCurrencySystem.h"
-#include "game/core/gameplay/CurrencyPunchSystem.h"
-#include "game/core/gameplay/CurrencySoundsSystem.h"
-#include "game/core/gameplay/CurrencyVFXSystem.h"
-#include "game/core/gameplay/IdentityActivitySystem.h"
-#include "game/core/gameplay/ModificationCurrencySystem.h"
+#include "game/core/gameplay/systems/ClickCurrencySystem.h"
+#include "game/core/gameplay/systems/CurrencyPunchSystem.h"
+#include "game/core/gameplay/systems/CurrencySoundsSystem.h"
+#include "game/core/gameplay/systems/CurrencyVFXSystem.h"
+#include "game/core/gameplay/systems/IdentityActivitySystem.h"
+#include "game/core/gameplay/systems/ModificationCurrencySystem.h"
 
 namespace Gameplay::Installers {
 

@@ -7,9 +7,9 @@
 #include "framework/core/common/Key.h"
 #include "framework/core/loop/Event.h"
 #include "framework/core/loop/IExecutable.h"
-#include "game/core/items/currency/factories/CurrencyFactory.h"
-#include "game/core/items/currency/models/CurrencyModel.h"
-#include "game/core/items/currency/models/ResourceModel.h"
+#include "game/core/items/CurrencyFactory.h"
+#include "game/core/items/CurrencyModel.h"
+#include "game/core/items/ResourceModel.h"
 #include "game/core/player/controllers/PlayerDataController.h"
 #include "platform/di/Types.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/player/controllers/PlayerMiningController.h"
 
-#include "game/core/items/currency/AmountExtensions.h"
+#include "game/core/items/AmountExtensions.h"
 
 namespace Player::Controllers {
 

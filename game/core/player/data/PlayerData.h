@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "game/core/items/currency/data/CurrencyData.h"
-#include "game/core/items/currency/data/ResourceData.h"
+#include "game/core/items/CurrencyData.h"
+#include "game/core/items/ResourceData.h"
 #include "platform/serialization/Field.h"
 
 namespace Player::Data {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/features/common/views/CurrencyUIElement.h"
-#include "game/features/home/windows/MiningWindow.h"
+#include "game/features/mining/windows/MiningWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

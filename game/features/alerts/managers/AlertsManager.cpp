@@ -1,7 +1,7 @@
 #include "game/features/alerts/managers/AlertsManager.h"
 
-#include "game/core/gameplay/CurrencySignal.h"
-#include "game/core/gameplay/ResourceSignal.h"
+#include "game/core/gameplay/signals/CurrencySignal.h"
+#include "game/core/gameplay/signals/ResourceSignal.h"
 #include "platform/engine/Log.h"
 
 namespace Alerts::Managers {

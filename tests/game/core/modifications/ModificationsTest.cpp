@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "game/core/modifications/installers/ModificationsInstaller.h"
+#include "game/core/modifications/ModificationsInstaller.h"
 
 #include <memory>
 #include <vector>
 
 #include "framework/core/signals/SignalsManager.h"
 #include "game/core/common/keys/CommonKeys.h"
-#include "game/core/modifications/controllers/BoostModificationController.h"
-#include "game/core/modifications/managers/ModificationsFactory.h"
-#include "game/core/modifications/managers/ModificationsManager.h"
-#include "game/core/modifications/models/BoostModificationModel.h"
-#include "game/core/modifications/signals/BoostSignal.h"
+#include "game/core/modifications/BoostModificationController.h"
+#include "game/core/modifications/BoostModificationModel.h"
+#include "game/core/modifications/BoostSignal.h"
+#include "game/core/modifications/ModificationsFactory.h"
+#include "game/core/modifications/ModificationsManager.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/serialization/EngineJsonWriter.h"

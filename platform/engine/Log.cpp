@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace Platform {
 namespace {
@@ -26,13 +27,20 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Info(std::string_view message) {
-    Write(LogLevel::Info, message);
+    if (enabled) {
+        Write(LogLevel::Info, message);
+    }
 }
 void Log::Warning(std::string_view message) {
-    Write(LogLevel::Warning, message);
+    if (enabled) {
+        Write(LogLevel::Warning, message);
+    }
 }
 void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
+}
+void Log::Recovered(std::string_view message) {
+    Write(LogLevel::Info, message);
 }
 
 void Log::SetEnabled(bool value) {
@@ -50,15 +58,24 @@ Log::Sink Log::SetSink(Sink replacement) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (!enabled) {
-        return;
-    }
     std::lock_guard lock(sinkMutex);
     if (sink) {
         sink(level, message);
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+}
+
+void ReportError(std::string_view subject, std::string_view problem) {
+    std::string line;
+    line.reserve(subject.size() + 2 + problem.size());
+    line.append(subject).append(": ").append(problem);
+    for (char& c : line) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    Log::Error(line);
 }
 
 }  // namespace Platform

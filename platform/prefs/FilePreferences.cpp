@@ -38,8 +38,8 @@ Outcome LoadFile(const fs::path& path, PreferenceEntries& entries) {
     }
     std::string moveError;
     if (const auto keptAt = DurableFile::MoveAside(path, corruptSuffix, &moveError)) {
-        Log::Warning("preferences file " + path.string() + " is damaged (" + problem + "); kept aside as " +
-                     keptAt->string());
+        Log::Error("preferences file " + path.string() + " is damaged (" + problem + "); kept aside as " +
+                   keptAt->string());
     } else {
         Log::Error("preferences file " + path.string() + " is damaged (" + problem +
                    ") and could not be kept aside (" + moveError + ")");
@@ -80,9 +80,9 @@ void FilePreferences::Load() {
     }
     const Outcome backup = LoadFile(backupPath_, entries_);
     if (backup == Outcome::Loaded) {
-        Log::Warning("preferences restored from the backup " + backupPath_.string());
+        Log::Recovered("preferences restored from the backup " + backupPath_.string());
     } else if (main == Outcome::Damaged || backup == Outcome::Damaged) {
-        Log::Warning("preferences start empty: no readable file in " + directory_.string());
+        Log::Error("preferences start empty: no readable file in " + directory_.string());
     }
 }
 
@@ -147,14 +147,14 @@ bool FilePreferences::WritePending() {
     std::lock_guard lock(mutex_);
     if (!written) {
         if (!lastWriteFailed_) {
-            Log::Warning("cannot save preferences to " + filePath_.string() + " (" + error + "); will retry");
+            Log::Error("cannot save preferences to " + filePath_.string() + " (" + error + "); will retry");
         }
         if (!dirty_) {
             dirty_ = true;
             pendingSince_ = Clock::now();  // retry after another delay
         }
     } else if (lastWriteFailed_) {
-        Log::Info("preferences saved to " + filePath_.string() + " again");
+        Log::Recovered("preferences saved to " + filePath_.string() + " again");
     }
     lastWriteFailed_ = !written;
     return written;

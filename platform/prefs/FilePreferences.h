@@ -32,9 +32,11 @@ struct FilePreferencesOptions {
 //   moment leaves a file that loads, holding one of the states it wrote.
 // - A file that cannot be read or is not a valid preferences file never stops
 //   the game: it is renamed aside to "<name>.corrupt" (or ".corrupt.1", ...),
-//   a warning goes to the log, and the store starts from the backup, or empty
+//   an error goes to the log, and the store starts from the backup, or empty
 //   when the backup is bad too (kept aside the same way).
-// - A write that fails is logged and tried again after writeDelay.
+// - A write that fails is reported at once, once for a run of failures, and
+//   tried again after writeDelay; the first write that works again says so.
+//   These reports reach the log whatever its switch says (Log::Error).
 class FilePreferences final : public Preferences {
 public:
     // Loads the store from directory, creating the folder when it is missing.

@@ -13,8 +13,9 @@ bool PreferencesExtensions::GetBool(const Platform::Preferences& preferences, st
 }
 
 void PreferencesExtensions::ReportUndefinedEnumValue(std::string_view key, std::int32_t stored) {
-    Platform::Log::Warning("preferences entry \"" + std::string(key) + "\" holds " + std::to_string(stored) +
-                           ", which is no member of its enumeration; it reads as the zero value");
+    Platform::ReportError("preferences entry \"" + std::string(key) + "\"",
+                          "holds " + std::to_string(stored) +
+                              ", which is no member of its enumeration; it reads as the zero value");
 }
 
 }  // namespace Modules::Common::Extensions

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -215,17 +216,37 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequence) {
     EXPECT_EQ(Platform::Random::Range(0, 1000000), a);
 }
 
-TEST(LogTest, TheSwitchDropsMessagesBeforeTheSink) {
-    std::vector<std::string> lines;
-    auto previous =
-        Platform::Log::SetSink([&](Platform::LogLevel, std::string_view text) { lines.emplace_back(text); });
+TEST(LogTest, TheSwitchDropsOrdinaryMessagesButNeverErrorsOrRecoveries) {
+    std::vector<std::pair<Platform::LogLevel, std::string>> lines;
+    auto previous = Platform::Log::SetSink(
+        [&](Platform::LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
     Platform::Log::Info("one");
     Platform::Log::SetEnabled(false);
+    Platform::Log::Info("dropped info");
+    Platform::Log::Warning("dropped warning");
     Platform::Log::Error("two");
+    Platform::Log::Recovered("three");
+    Platform::ReportError("Store", "four");
     Platform::Log::SetEnabled(true);
-    Platform::Log::Warning("three");
+    Platform::Log::Warning("five");
     Platform::Log::SetSink(previous);
-    EXPECT_EQ(lines, (std::vector<std::string>{"one", "three"}));
+    using Platform::LogLevel;
+    EXPECT_EQ(lines, (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, "one"},
+                                                                    {LogLevel::Error, "two"},
+                                                                    {LogLevel::Info, "three"},
+                                                                    {LogLevel::Error, "Store: four"},
+                                                                    {LogLevel::Warning, "five"}}));
+}
+
+TEST(LogTest, AnErrorReachesStandardErrorWithTheSwitchOffAndAnInfoLineDoesNot) {
+    Platform::Log::SetEnabled(false);
+    ::testing::internal::CaptureStderr();
+    Platform::Log::Info("an ordinary line");
+    Platform::ReportError("Tasks", "the entry \"x\" has no saveGuid;\nit is skipped");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    Platform::Log::SetEnabled(true);
+    EXPECT_EQ(told, "[error] Tasks: the entry \"x\" has no saveGuid; it is skipped\n")
+        << "one line, the break inside it made a space";
 }
 
 }  // namespace

@@ -227,6 +227,38 @@ TEST_F(FilePreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(ParseFile(main)->GetInt("a"), 1);
 }
 
+// Waits up to ten seconds for condition; gives whether it came true.
+template <class Condition>
+bool Eventually(Condition condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+TEST_F(FilePreferencesTest, TheBackgroundWriterTellsAFailureAtOnceAndItsEndEvenWithTheLogOff) {
+    Platform::Log::SetEnabled(false);  // as the game does at start; the capture switches it back
+    FilePreferences prefs(directory.Path(), {.writeDelay = std::chrono::milliseconds(2)});
+    // A folder where the temporary file must go makes every write fail, even as root.
+    fs::create_directory(directory / "prefs.json.tmp");
+    prefs.SetInt("a", 1);
+    ASSERT_TRUE(Eventually([&] { return log.AnyContains("cannot save preferences"); }));
+    prefs.SetInt("a", 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // many more failed writes
+    const auto errors = log.AtLeast(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << "one error for a run of failures";
+    EXPECT_NE(errors[0].find((directory / "prefs.json").string()), std::string::npos) << errors[0];
+
+    fs::remove(directory / "prefs.json.tmp");  // space freed again
+    ASSERT_TRUE(Eventually([&] { return log.AnyContains("saved to " + main.string() + " again"); }));
+    EXPECT_EQ(ParseFile(main)->GetInt("a"), 2);
+    EXPECT_EQ(log.AtLeast(LogLevel::Error).size(), 1u);
+}
+
 TEST_F(FilePreferencesTest, FileNameCanBeChosen) {
     {
         FilePreferences prefs(directory.Path(), {.fileName = "settings.json"});

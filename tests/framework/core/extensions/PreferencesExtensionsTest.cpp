@@ -53,15 +53,17 @@ TEST_F(PreferencesExtensionsTest, AnEnumReadsBackAsWritten) {
     }
 }
 
-TEST_F(PreferencesExtensionsTest, AnAbsentOrUndefinedStoredEnumReadsAsTheZeroValueAndIsLogged) {
+TEST_F(PreferencesExtensionsTest,
+       AnAbsentOrUndefinedStoredEnumReadsAsTheZeroValueAndIsAnErrorEvenWithTheLogOff) {
     Testing::LogCapture log;
+    Platform::Log::SetEnabled(false);  // the capture switches it back
     EXPECT_EQ(PreferencesExtensions::GetEnum<Quality>(preferences, "quality"), Quality{});
 
     preferences.SetInt("quality", 5);
     EXPECT_EQ(PreferencesExtensions::GetEnum<Quality>(preferences, "quality"), Quality{});
     ASSERT_EQ(log.Messages().size(), 2u);
-    EXPECT_EQ(log.Messages()[1].first, Platform::LogLevel::Warning);
-    EXPECT_THAT(log.Messages()[1].second, ::testing::HasSubstr("\"quality\" holds 5"));
+    EXPECT_EQ(log.Messages()[1].first, Platform::LogLevel::Error);
+    EXPECT_THAT(log.Messages()[1].second, ::testing::HasSubstr("\"quality\": holds 5"));
 }
 
 }  // namespace

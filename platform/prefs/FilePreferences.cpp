@@ -1,6 +1,7 @@
 #include "platform/prefs/FilePreferences.h"
 
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/DurableFile.h"
@@ -19,9 +20,10 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-enum class Outcome { Loaded, Missing, Damaged };
+enum class Outcome { Loaded, LoadedWithEntriesAside, Missing, Damaged };
 
-// Reads one preferences file; a damaged one is moved aside and reported.
+// Reads one preferences file; a damaged one is moved aside and reported, and
+// so is each entry kept aside on its own.
 Outcome LoadFile(const fs::path& path, PreferenceEntries& entries) {
     const auto read = DurableFile::Read(path, FilePreferences::SizeLimit);
     if (read.status == DurableFile::ReadStatus::Missing) {
@@ -29,9 +31,15 @@ Outcome LoadFile(const fs::path& path, PreferenceEntries& entries) {
     }
     std::string problem;
     if (read.status == DurableFile::ReadStatus::Read) {
-        if (auto parsed = PreferencesFileFormat::Parse(read.text, &problem)) {
+        std::vector<PreferencesFileFormat::SetAsideEntry> setAside;
+        if (auto parsed = PreferencesFileFormat::Parse(read.text, &problem, &setAside)) {
             entries = std::move(*parsed);
-            return Outcome::Loaded;
+            for (const auto& entry : setAside) {
+                Log::Error("preferences entry \"" + entry.key + "\" in " + path.string() +
+                           " cannot be held (" + entry.reason + "); its JSON text is kept as \"" +
+                           entry.keptAs + "\" and the other entries load");
+            }
+            return setAside.empty() ? Outcome::Loaded : Outcome::LoadedWithEntriesAside;
         }
     } else {
         problem = "cannot be read: " + read.error;
@@ -75,11 +83,17 @@ FilePreferences::~FilePreferences() {
 
 void FilePreferences::Load() {
     const Outcome main = LoadFile(filePath_, entries_);
-    if (main == Outcome::Loaded) {
+    if (main == Outcome::LoadedWithEntriesAside) {
+        MarkChanged();  // the next write holds the kept texts, so they are reported once
+    }
+    if (main == Outcome::Loaded || main == Outcome::LoadedWithEntriesAside) {
         return;
     }
     const Outcome backup = LoadFile(backupPath_, entries_);
-    if (backup == Outcome::Loaded) {
+    if (backup == Outcome::LoadedWithEntriesAside) {
+        MarkChanged();
+    }
+    if (backup == Outcome::Loaded || backup == Outcome::LoadedWithEntriesAside) {
         Log::Recovered("preferences restored from the backup " + backupPath_.string());
     } else if (main == Outcome::Damaged || backup == Outcome::Damaged) {
         Log::Error("preferences start empty: no readable file in " + directory_.string());

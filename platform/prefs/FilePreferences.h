@@ -34,6 +34,9 @@ struct FilePreferencesOptions {
 //   the game: it is renamed aside to "<name>.corrupt" (or ".corrupt.1", ...),
 //   an error goes to the log, and the store starts from the backup, or empty
 //   when the backup is bad too (kept aside the same way).
+// - One entry the store cannot hold costs only itself: its JSON text is kept
+//   as a text entry (see PreferencesFileFormat), reported once, and the next
+//   write puts the kept text in the file.
 // - A write that fails is reported at once, once for a run of failures, and
 //   tried again after writeDelay; the first write that works again says so.
 //   These reports reach the log whatever its switch says (Log::Error).

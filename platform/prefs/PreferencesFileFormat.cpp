@@ -1,5 +1,7 @@
 #include "platform/prefs/PreferencesFileFormat.h"
 
+#include <utility>
+
 #include "platform/serialization/JsonDocument.h"
 
 namespace Platform {
@@ -26,6 +28,30 @@ bool ReadsAs(const Json& value) {
     }
 }
 
+// What an entry that cannot be held is, for messages.
+std::string Describe(const Json& value) {
+    if (value.is_number_float()) {
+        return "a number with a fraction";
+    }
+    if (value.is_number()) {
+        return "an integer beyond 32 bits";
+    }
+    return std::string("a JSON ") + value.type_name();
+}
+
+// The first name for key's kept-aside text that is free or already holds it.
+std::string SetAsideKey(const PreferenceEntries& entries, const std::string& key, const std::string& text) {
+    for (int index = 0;; ++index) {
+        std::string name = key + std::string(PreferencesFileFormat::UnreadableSuffix);
+        if (index > 0) {
+            name += "." + std::to_string(index);
+        }
+        if (!entries.Has(name) || entries.GetString(name) == text) {
+            return name;
+        }
+    }
+}
+
 }  // namespace
 
 std::string PreferencesFileFormat::Format(const PreferenceEntries& entries) {
@@ -43,7 +69,8 @@ std::string PreferencesFileFormat::Format(const PreferenceEntries& entries) {
     return document.dump() + "\n";
 }
 
-std::optional<PreferenceEntries> PreferencesFileFormat::Parse(std::string_view text, std::string* error) {
+std::optional<PreferenceEntries> PreferencesFileFormat::Parse(std::string_view text, std::string* error,
+                                                              std::vector<SetAsideEntry>* setAside) {
     Json document;
     try {
         document = Json::parse(text);
@@ -63,13 +90,25 @@ std::optional<PreferenceEntries> PreferencesFileFormat::Parse(std::string_view t
         return Refuse(error, "missing \"entries\" object");
     }
     PreferenceEntries entries;
+    std::vector<std::pair<std::string, const Json*>> unheld;
     for (const auto& [key, value] : members->items()) {
         if (value.is_string()) {
             entries.SetString(key, value.get_ref<const Json::string_t&>());
         } else if (value.is_number_integer() && ReadsAs<int>(value)) {
             entries.SetInt(key, Serialization::FromJson<int>(value));
         } else {
-            return Refuse(error, "entry \"" + key + "\" is neither a text nor a 32-bit integer");
+            unheld.emplace_back(key, &value);
+        }
+    }
+    // Kept aside once every held entry is in, so a kept text never takes the
+    // name of an entry the file holds further on.
+    for (const auto& [key, value] : unheld) {
+        const std::string json = value->dump();
+        const std::string keptAs = SetAsideKey(entries, key, json);
+        entries.SetString(keptAs, json);
+        if (setAside != nullptr) {
+            setAside->push_back(
+                {key, keptAs, "it is " + Describe(*value) + ", neither a text nor a 32-bit integer"});
         }
     }
     return entries;

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferencesFileFormat.h"
@@ -132,10 +134,7 @@ const std::string damagedTexts[] = {
     "{\"version\":18446744073709551617,\"entries\":{}}",
     "{\"version\":1}",
     "{\"version\":1,\"entries\":[]}",
-    "{\"version\":1,\"entries\":{\"a\":1.5}}",
-    "{\"version\":1,\"entries\":{\"a\":2147483648}}",
-    "{\"version\":1,\"entries\":{\"a\":18446744073709551615}}",
-    "{\"version\":1,\"entries\":{\"a\":null}}",
+    "{\"version\":1,\"entries\":{\"a\":1.5",  // an entry of its own cut short
     "{\"version\":1,\"entries\":{\"a\":\"\xC3\"}}",
     std::string("\0\0\0\0", 4),
 };
@@ -159,6 +158,71 @@ TEST_F(FilePreferencesTest, ADamagedMainFileIsKeptAsideAndTheBackupLoads) {
             << damaged;
         EXPECT_TRUE(captured.AnyContains("restored from the backup")) << damaged;
     }
+}
+
+// Entries of a valid file that the store cannot hold, each beside a good
+// player record: {the entry's JSON text, what the message calls it}.
+const std::pair<const char*, const char*> unheldEntries[] = {
+    {"1.5", "a number with a fraction"},
+    {"-0.0", "a number with a fraction"},
+    {"null", "a JSON null"},
+    {"2147483648", "an integer beyond 32 bits"},
+    {"-2147483649", "an integer beyond 32 bits"},
+    {"18446744073709551615", "an integer beyond 32 bits"},
+    {"true", "a JSON boolean"},
+    {"[1,{\"b\":2}]", "a JSON array"},
+    {"{\"b\":\"c\"}", "a JSON object"},
+};
+
+TEST_F(FilePreferencesTest, AnEntryTheStoreCannotHoldIsKeptAsideAloneAndTheRestLoads) {
+    for (const auto& [json, kind] : unheldEntries) {
+        Testing::TempDirectory folder;
+        WriteText(folder / "prefs.json", std::string("{\"version\":1,\"entries\":{\"player_data_save_key\":"
+                                                     "\"ewB9AA==\",\"a\":") +
+                                             json + ",\"sound\":3}}");
+        Testing::LogCapture captured;
+        {
+            FilePreferences prefs(folder.Path());
+            EXPECT_EQ(prefs.GetString("player_data_save_key"), "ewB9AA==") << json;
+            EXPECT_EQ(prefs.GetInt("sound"), 3) << json;
+            EXPECT_FALSE(prefs.HasKey("a")) << json;
+            EXPECT_EQ(prefs.GetString("a.unreadable"), json);
+        }
+        EXPECT_FALSE(fs::exists(folder / "prefs.json.corrupt")) << json;
+        const auto errors = captured.AtLeast(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << json;
+        EXPECT_NE(errors[0].find("\"a\""), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(kind), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("kept as \"a.unreadable\""), std::string::npos) << errors[0];
+
+        // The file is written again as version 1 with the kept text, so the
+        // next start reports nothing.
+        const std::string rewritten = ReadText(folder / "prefs.json");
+        EXPECT_EQ(rewritten.rfind("{\"version\":1,", 0), 0u) << rewritten;
+        Testing::LogCapture again;
+        FilePreferences reopened(folder.Path());
+        EXPECT_EQ(reopened.GetString("a.unreadable"), json);
+        EXPECT_EQ(reopened.GetInt("sound"), 3);
+        EXPECT_TRUE(again.AtLeast(LogLevel::Warning).empty()) << json;
+    }
+}
+
+TEST(PreferencesFileFormat, AKeptAsideTextNeverTakesTheNameOfAnotherEntry) {
+    std::vector<PreferencesFileFormat::SetAsideEntry> setAside;
+    const auto entries = PreferencesFileFormat::Parse(
+        "{\"version\":1,\"entries\":{\"a\":1.5,\"b\":null,\"a.unreadable\":\"older\","
+        "\"b.unreadable\":\"null\",\"a.unreadable.1\":7}}",
+        nullptr, &setAside);
+    ASSERT_TRUE(entries.has_value());
+    EXPECT_EQ(entries->GetString("a.unreadable"), "older");
+    EXPECT_EQ(entries->GetInt("a.unreadable.1"), 7);
+    EXPECT_EQ(entries->GetString("a.unreadable.2"), "1.5");
+    EXPECT_EQ(entries->GetString("b.unreadable"), "null") << "the same text kept before is not kept twice";
+    EXPECT_EQ(entries->Size(), 4u);
+    ASSERT_EQ(setAside.size(), 2u);
+    EXPECT_EQ(setAside[0].key, "a");
+    EXPECT_EQ(setAside[0].keptAs, "a.unreadable.2");
+    EXPECT_EQ(setAside[1].keptAs, "b.unreadable");
 }
 
 TEST_F(FilePreferencesTest, AfterFallingBackTheNextWriteKeepsTheGoodBackup) {

@@ -1,9 +1,9 @@
 #include "platform/assets/AssetLoader.h"
 
+#include "platform/assets/AssetFile.h"
 #include "platform/assets/AssetPath.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 namespace Platform {
@@ -57,6 +57,10 @@ std::shared_ptr<const Asset> AssetLoader::LoadEntry(const AssetTypes::Entry& ent
     if (std::ranges::find(reading_, relative) != reading_.end()) {
         throw AssetLoadError(relative, "it refers back to itself through its references");
     }
+    if (reading_.size() >= MaxReferenceDepth) {
+        throw AssetLoadError(relative, "references lead through more than " +
+                                           std::to_string(MaxReferenceDepth) + " files to reach it");
+    }
 
     nlohmann::ordered_json document = ReadDocument(relative);
     std::shared_ptr<const Asset> asset;
@@ -80,25 +84,7 @@ std::shared_ptr<const Asset> AssetLoader::LoadEntry(const AssetTypes::Entry& ent
 }
 
 nlohmann::ordered_json AssetLoader::ReadDocument(const std::filesystem::path& relative) const {
-    const std::filesystem::path file = root_ / relative;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        throw AssetLoadError(relative, "no such file under " + root_.generic_string());
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw AssetLoadError(relative, "the file cannot be opened");
-    }
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(stream);
-    } catch (const nlohmann::ordered_json::parse_error& parseError) {
-        throw AssetLoadError(relative, std::string("not valid JSON: ") + parseError.what());
-    }
-    if (!document.is_object()) {
-        throw AssetLoadError(relative, std::string("expected a JSON object, found ") + document.type_name());
-    }
-    return document;
+    return ReadAssetObject(root_, relative);
 }
 
 const std::filesystem::path& AssetLoader::CurrentFile() const {

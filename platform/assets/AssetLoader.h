@@ -4,6 +4,7 @@
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetTypes.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@ public:
     std::shared_ptr<const Asset> LoadReference(const nlohmann::ordered_json& reference);
 
     const std::filesystem::path& Root() const { return root_; }
+
+    // How many files a chain of references may pass through.
+    static constexpr std::size_t MaxReferenceDepth = 32;
 
 private:
     std::shared_ptr<const Asset> LoadEntry(const AssetTypes::Entry& entry, std::string_view path);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "platform/engine/ObjectPath.h"
 
@@ -11,8 +12,28 @@ namespace Platform {
 
 using Serialization::Json;
 
+namespace {
+
+thread_local const ComponentSourceScope* innermostSource = nullptr;
+
+}  // namespace
+
+ComponentSourceScope::ComponentSourceScope(std::string file)
+    : file_(std::move(file)), outer_(innermostSource) {
+    innermostSource = this;
+}
+
+ComponentSourceScope::~ComponentSourceScope() {
+    innermostSource = outer_;
+}
+
+const std::string& ComponentSourceScope::Current() {
+    static const std::string none;
+    return innermostSource != nullptr ? innermostSource->file_ : none;
+}
+
 ComponentFields::ComponentFields(GameObject& object, const Json& data, std::string_view tag)
-    : object_(object), data_(data), tag_(tag) {
+    : object_(object), data_(data), tag_(tag), source_(ComponentSourceScope::Current()) {
     known_.emplace_back("type");
 }
 
@@ -195,7 +216,8 @@ GameObject* ComponentFields::Resolver::Resolve() const {
     }
     GameObject* target = FindObject(*origin, path);
     if (target == nullptr) {
-        throw ComponentDataError(Describe(tag, *origin, field) + " path \"" + path + "\" matches no object");
+        throw ComponentDataError(InComponentFile(
+            source, Describe(tag, *origin, field) + " path \"" + path + "\" matches no object"));
     }
     return target;
 }

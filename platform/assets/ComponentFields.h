@@ -78,8 +78,8 @@ public:
         }
         Handle<Owner> handle = owner.template GetHandle<Owner>();
         object_.scene().AfterBuild(
-            [resolver = Resolver{object_.GetHandle(), tag_, std::string(name), std::move(*path)}, handle,
-             apply = std::move(apply)] {
+            [resolver = Resolver{object_.GetHandle(), tag_, std::string(name), std::move(*path), source_},
+             handle, apply = std::move(apply)] {
                 Owner* alive = handle.Get();
                 if (alive == nullptr) {
                     return;
@@ -96,12 +96,12 @@ public:
     void LinkComponent(std::string_view name, Owner& owner, std::string_view targetType, Apply apply) {
         LinkObject(name, owner,
                    [apply = std::move(apply), name = std::string(name), targetType = std::string(targetType),
-                    tag = tag_](Owner& linking, GameObject& target) {
+                    tag = tag_, source = source_](Owner& linking, GameObject& target) {
                        Target* found = target.GetComponent<Target>();
                        if (found == nullptr) {
-                           throw ComponentDataError(Describe(tag, linking.gameObject(), name) +
-                                                    " leads to \"" + target.name() + "\", which has no " +
-                                                    targetType);
+                           throw ComponentDataError(InComponentFile(
+                               source, Describe(tag, linking.gameObject(), name) + " leads to \"" +
+                                           target.name() + "\", which has no " + targetType));
                        }
                        apply(linking, *found);
                    });
@@ -123,6 +123,7 @@ private:
         std::string tag;
         std::string field;
         std::string path;
+        std::string source;  // the template file, for messages
 
         // The object the path leads to; null when the linking object is gone.
         GameObject* Resolve() const;
@@ -135,6 +136,7 @@ private:
     GameObject& object_;
     const Serialization::Json& data_;
     std::string tag_;
+    std::string source_;  // the template file the entry came from, or empty
     std::vector<std::string> known_;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/assets/TemplateLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
+#include "platform/assets/AssetFile.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/ComponentDataError.h"
+#include "platform/serialization/SerializationError.h"
 
 namespace Platform {
 
@@ -66,6 +68,10 @@ std::shared_ptr<const ObjectTemplate> TemplateLoader::Load(std::string_view path
     if (std::ranges::find(reading_, key) != reading_.end()) {
         throw AssetLoadError(relative, "the template includes itself");
     }
+    if (reading_.size() >= MaxIncludeDepth) {
+        throw AssetLoadError(relative, "templates include one another more than " +
+                                           std::to_string(MaxIncludeDepth) + " files deep to reach it");
+    }
 
     const Json data = ReadObject(relative);
     reading_.push_back(key);
@@ -106,15 +112,7 @@ std::vector<ObjectTemplate> TemplateLoader::LoadList(std::string_view path, std:
 }
 
 Json TemplateLoader::ReadObject(const std::filesystem::path& relative) const {
-    std::ifstream stream(root_ / relative, std::ios::binary);
-    if (!stream) {
-        throw AssetLoadError(relative, "the file cannot be opened");
-    }
-    Json data = Json::parse(stream, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        throw AssetLoadError(relative, "the file does not hold one JSON object");
-    }
-    return data;
+    return ReadAssetObject(root_, relative);
 }
 
 ObjectTemplate TemplateLoader::Build(const Json& data, const std::filesystem::path& file) {
@@ -159,7 +157,18 @@ ObjectTemplate TemplateLoader::Build(const Json& data, const std::filesystem::pa
         if (add == nullptr) {
             throw AssetLoadError(file, "unknown component type \"" + type->get<std::string>() + "\"");
         }
-        result.components.push_back([add = *add, entry](GameObject& object) { add(object, entry); });
+        result.components.push_back([add = *add, entry, source = file.generic_string(),
+                                     tag = type->get<std::string>()](GameObject& object) {
+            const ComponentSourceScope scope(source);
+            try {
+                add(object, entry);
+            } catch (const ComponentDataError& error) {
+                throw ComponentDataError(InComponentFile(source, error.what()));
+            } catch (const Serialization::ReadError& error) {
+                throw Serialization::ReadError(
+                    error.Path(), error.Reason() + " (component \"" + tag + "\" in file \"" + source + "\")");
+            }
+        });
     }
     for (const Json& child : ArrayMember(data, "children", file)) {
         result.children.push_back(Build(child, file));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,6 +40,9 @@ public:
     ObjectTemplate Build(const Serialization::Json& data, const std::filesystem::path& file);
 
     const std::filesystem::path& Root() const { return root_; }
+
+    // How many files deep templates may include one another.
+    static constexpr std::size_t MaxIncludeDepth = 16;
 
 private:
     Serialization::Json ReadObject(const std::filesystem::path& relative) const;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/serialization/JsonDocument.h"
+#include "platform/serialization/JsonText.h"
 
 namespace Platform {
 namespace {
@@ -73,9 +74,9 @@ std::optional<PreferenceEntries> PreferencesFileFormat::Parse(std::string_view t
                                                               std::vector<SetAsideEntry>* setAside) {
     Json document;
     try {
-        document = Json::parse(text);
-    } catch (const Json::exception& failure) {
-        return Refuse(error, std::string("not valid JSON (") + failure.what() + ")");
+        document = Serialization::ParseJsonText(text);
+    } catch (const Serialization::ReadError& failure) {
+        return Refuse(error, "not valid JSON (" + failure.Reason() + ")");
     }
     if (!document.is_object()) {
         return Refuse(error, "the document is not an object");

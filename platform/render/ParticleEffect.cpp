@@ -17,7 +17,7 @@ constexpr float kShortestLifetime = 0.001f;
 }  // namespace
 
 void ParticleEffect::SetBurst(ParticleBurst burst) {
-    burst.count = std::max(burst.count, 0);
+    burst.count = std::clamp(burst.count, 0, MaxBurstCount);
     burst.lifetime = std::isfinite(burst.lifetime) ? std::max(burst.lifetime, kShortestLifetime) : 1.0f;
     burst.speedVariation = std::clamp(burst.speedVariation, 0.0f, 1.0f);
     burst_ = std::move(burst);
@@ -26,6 +26,8 @@ void ParticleEffect::SetBurst(ParticleBurst burst) {
 void ParticleEffect::Emit(int count) {
     const Vec3 origin = transform().position();
     const float halfSpread = burst_.spreadDegrees * 0.5f;
+    const std::size_t room = MaxLiveParticles - std::min(particles_.size(), MaxLiveParticles);
+    count = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), room));
     for (int i = 0; i < count; ++i) {
         const float degrees = burst_.directionDegrees + Random::Range(-halfSpread, halfSpread);
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,13 +51,18 @@ struct Particle {
 // source, so a seeded run repeats.
 class ParticleEffect : public WorldRenderer {
 public:
+    // The most particles one burst throws, and the most alive at once: bursts
+    // played faster than their particles die stop adding at that number.
+    static constexpr int MaxBurstCount = 10000;
+    static constexpr std::size_t MaxLiveParticles = 50000;
+
     const ParticleBurst& burst() const { return burst_; }
-    // Counts below zero are taken as zero, lifetimes below a millisecond as a millisecond.
+    // Counts are taken into 0..MaxBurstCount, lifetimes below a millisecond as a millisecond.
     void SetBurst(ParticleBurst burst);
 
     // Throws one burst; particles still alive stay.
     void Play() { Emit(burst_.count); }
-    // Throws `count` particles of the burst.
+    // Throws `count` particles of the burst, as far as MaxLiveParticles allows.
     void Emit(int count);
     // Removes every particle at once.
     void Clear() { particles_.clear(); }

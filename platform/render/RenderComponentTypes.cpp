@@ -69,6 +69,10 @@ void ReadParticleEffect(ComponentFields& fields) {
         if (*count < 0) {
             fields.Fail("count", "cannot be negative");
         }
+        if (*count > ParticleEffect::MaxBurstCount) {
+            fields.Fail("count", "is " + std::to_string(*count) + "; a burst throws at most " +
+                                     std::to_string(ParticleEffect::MaxBurstCount) + " particles");
+        }
         burst.count = *count;
     }
     auto positive = [&fields](std::string_view name, float& target) {

@@ -1,13 +1,11 @@
 #include "platform/serialization/JsonReader.h"
 
+#include "platform/serialization/JsonText.h"
+
 namespace Platform::Serialization::detail {
 
 Json ParseDocument(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw ReadError("$", "invalid JSON: " + LibraryMessage(error));
-    }
+    return ParseJsonText(text);
 }
 
 }  // namespace Platform::Serialization::detail

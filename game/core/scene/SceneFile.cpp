@@ -1,7 +1,6 @@
 #include "game/core/scene/SceneFile.h"
 
-#include <fstream>
-
+#include "platform/assets/AssetFile.h"
 #include "platform/assets/AssetLoadError.h"
 
 namespace Game {
@@ -10,14 +9,7 @@ using Platform::Serialization::Json;
 
 SceneFile SceneFile::Read(const std::filesystem::path& assetsFolder) {
     const std::filesystem::path path(PATH);
-    std::ifstream stream(assetsFolder / path, std::ios::binary);
-    if (!stream) {
-        throw Platform::AssetLoadError(path, "the scene file cannot be opened");
-    }
-    const Json data = Json::parse(stream, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        throw Platform::AssetLoadError(path, "the scene file does not hold one JSON object");
-    }
+    const Json data = Platform::ReadAssetObject(assetsFolder, path);
 
     SceneFile file;
     if (const auto roles = data.find("roles"); roles != data.end()) {

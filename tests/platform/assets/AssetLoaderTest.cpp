@@ -1,10 +1,12 @@
 #include "platform/assets/AssetLoader.h"
 
+#include "platform/assets/AssetFile.h"
 #include "support/TempDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +131,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"WrongMemberKind", "a member of the wrong kind", R"({"number": "four"})",
                                      "NumberConfig"}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AssetLoaderTest, AFileNestedTwentyThousandLevelsDeepIsAnErrorNamingTheFileAndTheLine) {
+    root.Write("settings/deep.json",
+               "{\"number\": 1,\n\"list\": " + std::string(20000, '[') + std::string(20000, ']') + "}");
+    try {
+        loader.Load<NumberConfig>("settings/deep.json");
+        FAIL() << "loaded a file nested too deep";
+    } catch (const AssetLoadError& error) {
+        EXPECT_EQ(error.File(), "settings/deep.json");
+        EXPECT_THAT(error.what(), HasSubstr("nest deeper than 200 levels (line 2, byte 221)"));
+    }
+}
+
+TEST_F(AssetLoaderTest, AFileBeyondTheSizeLimitIsRefusedBeforeItIsRead) {
+    root.Write("settings/huge.json", "{}");
+    std::filesystem::resize_file(root / "settings/huge.json", Platform::MaxAssetFileSize + 1);
+    try {
+        loader.Load<NumberConfig>("settings/huge.json");
+        FAIL() << "loaded a file beyond the size limit";
+    } catch (const AssetLoadError& error) {
+        EXPECT_EQ(error.File(), "settings/huge.json");
+        EXPECT_THAT(error.what(), HasSubstr("holds 16777217 bytes; an asset file holds at most 16777216"));
+    }
+}
+
+TEST_F(AssetLoaderTest, AChainOfReferencesThroughTooManyFilesIsAnErrorNamingTheFileReached) {
+    const std::size_t files = AssetLoader::MaxReferenceDepth + 1;
+    for (std::size_t i = 0; i < files; ++i) {
+        root.Write("chain/" + std::to_string(i) + ".json",
+                   i + 1 < files ? R"({"entries": [{"type": "AssetList", "path": "chain/)" +
+                                       std::to_string(i + 1) + R"(.json"}]})"
+                                 : "{}");
+    }
+    try {
+        loader.Load<AssetList>("chain/0.json");
+        FAIL() << "followed the whole chain";
+    } catch (const AssetLoadError& error) {
+        EXPECT_EQ(error.File(), "chain/" + std::to_string(files - 1) + ".json");
+        EXPECT_THAT(error.what(), HasSubstr("more than 32 files"));
+    }
+}
 
 TEST_F(AssetLoaderTest, RefusesPathsThatLeaveTheAssetRoot) {
     root.Write("inside.json", "{}");

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/assets/AssetLoadError.h"
+#include "platform/assets/ComponentDataError.h"
+#include "platform/assets/ComponentFields.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/TempDirectory.h"
@@ -107,6 +109,66 @@ TEST_F(TemplateLoaderTest, BrokenFilesAreErrorsNamingTheFileAndTheFault) {
         EXPECT_THAT(LoadError(example.file), HasSubstr(example.fault)) << example.file;
     }
     EXPECT_THAT(LoadError("missing.json"), HasSubstr("missing.json"));
+}
+
+TEST_F(TemplateLoaderTest, NestingTooDeepAndIncludesTooManyFilesDeepAreErrorsNamingTheFile) {
+    std::string deep;
+    for (int level = 0; level < 10000; ++level) {
+        deep += R"({"children": [)";
+    }
+    root.Write("deep.json", deep);
+    EXPECT_THAT(LoadError("deep.json"), HasSubstr("\"deep.json\": arrays and objects nest deeper than 200"));
+
+    const std::size_t files = TemplateLoader::MaxIncludeDepth + 1;
+    for (std::size_t i = 0; i < files; ++i) {
+        root.Write(std::to_string(i) + ".json",
+                   i + 1 < files ? R"({"children": [{"template": ")" + std::to_string(i + 1) + R"(.json"}]})"
+                                 : "{}");
+    }
+    EXPECT_THAT(LoadError("0.json"),
+                HasSubstr("\"" + std::to_string(files - 1) + ".json\": templates include"));
+}
+
+// A component read through ComponentFields: "count" must be positive, and
+// "target" links an object by path once the tree is built.
+class Linked : public Platform::Component {};
+
+TEST_F(TemplateLoaderTest, AComponentErrorNamesTheTemplateFileItCameFrom) {
+    types.Register("Linked", [](Platform::GameObject& object, const Platform::Serialization::Json& data) {
+        Platform::ComponentFields fields(object, data, "Linked");
+        auto& linked = object.AddComponent<Linked>();
+        if (auto count = fields.Int("count"); count && *count <= 0) {
+            fields.Fail("count", "must be above 0");
+        }
+        fields.LinkObject("target", linked, [](Linked&, Platform::GameObject&) {});
+        fields.RejectUnknown();
+    });
+    root.Write("windows/bad.json", R"({"name": "Bad", "components": [{"type": "Linked", "count": 0}]})");
+    root.Write("windows/lost.json",
+               R"({"name": "Lost", "components": [{"type": "Linked", "target": "Nowhere"}]})");
+    root.Write("windows/outer.json", R"({"name": "Outer", "children": [{"template": "windows/lost.json"}]})");
+    const struct {
+        const char* file;
+        const char* names;  // the file the faulty entry is in
+        const char* fault;
+    } cases[] = {
+        {"windows/bad.json", "windows/bad.json", R"("count" must be above 0)"},
+        {"windows/lost.json", "windows/lost.json", R"("target" path "Nowhere" matches no object)"},
+        {"windows/outer.json", "windows/lost.json", R"("target" path "Nowhere" matches no object)"},
+    };
+    for (const auto& example : cases) {
+        const auto made = loader.Load(example.file);
+        std::string message = "no error";
+        try {
+            scene().Instantiate(*made);
+        } catch (const Platform::ComponentDataError& error) {
+            message = error.what();
+        }
+        EXPECT_THAT(message,
+                    HasSubstr(std::string("in file \"") + example.names + "\": component \"Linked\""))
+            << example.file;
+        EXPECT_THAT(message, HasSubstr(example.fault)) << example.file;
+    }
 }
 
 TEST(ComponentTypesTest, ATagRegisteredTwiceIsASetUpError) {

@@ -137,6 +137,7 @@ const std::string damagedTexts[] = {
     "{\"version\":1,\"entries\":{\"a\":1.5",  // an entry of its own cut short
     "{\"version\":1,\"entries\":{\"a\":\"\xC3\"}}",
     std::string("\0\0\0\0", 4),
+    "{\"version\":1,\"entries\":{\"a\":" + std::string(20000, '[') + std::string(20000, ']') + "}}",
 };
 
 TEST_F(FilePreferencesTest, ADamagedMainFileIsKeptAsideAndTheBackupLoads) {

@@ -85,6 +85,21 @@ TEST_F(HostComponentTypesTest, AParticleEffectFromATemplatePlaysByItselfInItsFir
     EXPECT_EQ(effect.particles().size(), 4u);
 }
 
+TEST_F(HostComponentTypesTest, BurstsPlayedFasterThanTheyDieStopAddingAtTheLiveParticleLimit) {
+    auto& effect =
+        *Add(R"({"type": "ParticleEffect", "count": 10000, "lifetime": 1000000, "playOnStart": false})")
+             .GetComponent<Platform::ParticleEffect>();
+    for (int burst = 0; burst < 7; ++burst) {
+        effect.Play();
+    }
+    EXPECT_EQ(effect.particles().size(), Platform::ParticleEffect::MaxLiveParticles);
+
+    Platform::ParticleBurst huge = effect.burst();
+    huge.count = 444000000;  // set from code, past the reader
+    effect.SetBurst(huge);
+    EXPECT_EQ(effect.burst().count, Platform::ParticleEffect::MaxBurstCount);
+}
+
 struct BadEntry {
     std::string entry;
     std::string says;
@@ -112,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadEntry{R"({"type": "SpriteRenderer", "sprite": 3})", "sprite"},
                       BadEntry{R"({"type": "SpriteRenderer", "size": {"x": -1}})", "size"},
                       BadEntry{R"({"type": "ParticleEffect", "count": -2})", "count"},
+                      BadEntry{R"({"type": "ParticleEffect", "count": 444000000})",
+                               "\"count\" is 444000000; a burst throws at most 10000 particles"},
                       BadEntry{R"({"type": "ParticleEffect", "lifetime": 0})", "lifetime"},
                       BadEntry{R"({"type": "ParticleEffect", "colour": "#fff"})", "colour"},
                       BadEntry{R"({"type": "Collider", "shape": "Triangle"})", "shape"},

@@ -35,6 +35,9 @@ case "$case_name" in
     "$program" --headless --frames 5 --screenshot shot.png --data-dir data >out.txt 2>err.txt ||
       fail "the run ended with $?"
     is_png shot.png || fail "shot.png is not a PNG file"
+    # A second run loads the saved records; it tells nothing of them.
+    "$program" --headless --frames 5 --data-dir data >out.txt 2>err.txt || fail "the second run ended with $?"
+    [ ! -s err.txt ] || fail "a run over earlier saves wrote to standard error"
     ;;
 
   reproducible_and_scripted)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/input/PrintableText.h"
 #include "platform/engine/Log.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
@@ -65,7 +66,8 @@ void InputDispatcher::Apply(const InputEvent& event) {
             return;
         case Kind::Click:
             if (!events_.ClickByName(engine_.scene(), event.text)) {
-                report_(Where(event) + "nothing named '" + event.text + "' is shown and takes a press");
+                report_(Where(event) + "nothing named '" + PrintableText(event.text) +
+                        "' is shown and takes a press");
             }
             return;
         case Kind::Type:

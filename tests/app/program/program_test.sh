@@ -78,6 +78,12 @@ case "$case_name" in
     status=$?
     [ "$status" -eq 2 ] || fail "expected exit status 2, got $status"
     grep -q "script.txt:3:" err.txt || fail "the message does not name the line"
+    # A folder is no script, as a missing file is none.
+    mkdir scripts
+    "$program" --headless --frames 5 --script scripts --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 2 ] || fail "a folder as the script: expected exit status 2, got $status"
+    grep -q "cannot read the script scripts" err.txt || fail "the message does not name the folder"
     ;;
 
   window_under_xvfb)

@@ -63,6 +63,17 @@ case "$case_name" in
     [ "$(wc -l <err.txt)" -eq 1 ] || fail "expected one line on standard error"
     grep -q -- "--headless" err.txt || fail "the message does not tell how to run headless"
     [ ! -e data ] || fail "the run wrote to its data folder before failing"
+    # A display that is named but unreachable: SDL would fall back to a
+    # driver that shows no window, and the run would go on unseen.
+    display=":$((900 + RANDOM % 90))"
+    while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((${display#:} + 1))"; done
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+      "$program" --frames 5 --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -ne 0 ] || fail "the run succeeded with the unreachable display $display"
+    grep -q "cannot reach the display (DISPLAY=$display).*--headless" err.txt ||
+      fail "the message does not name the display and --headless"
+    [ ! -e data ] || fail "the run wrote to its data folder before failing"
     ;;
 
   bad_command_line)

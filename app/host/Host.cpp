@@ -192,7 +192,9 @@ public:
             } else if (!options_.frames) {
                 pacer.Wait(kHeadlessFrameInterval);
             }
-            summary.times.Record(workDone - start, Clock::now() - start);
+            if (options_.reportFrameTimes) {
+                summary.times.Record(workDone - start, Clock::now() - start);
+            }
         }
         return summary;
     }

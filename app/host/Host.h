@@ -21,6 +21,7 @@ struct RunSummary {
     StopReason reason = StopReason::FramesDone;
     // Frames the engine stepped.
     int frames = 0;
+    // The frames' times, when the options ask for a report; empty otherwise.
     FrameTimes times;
 };
 

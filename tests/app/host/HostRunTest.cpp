@@ -145,6 +145,7 @@ protected:
 TEST_F(HostRunTest, AHeadlessRunStepsTheFramesAskedThenEndsTheGameBeforeTheSceneAndWritesTheSaves) {
     HostOptions options = Headless(4);
     options.width = 320;
+    options.reportFrameTimes = true;
     const App::RunSummary summary = App::Run(options, Factory());
     EXPECT_EQ(summary.reason, StopReason::FramesDone);
     EXPECT_EQ(summary.frames, 4);
@@ -153,6 +154,12 @@ TEST_F(HostRunTest, AHeadlessRunStepsTheFramesAskedThenEndsTheGameBeforeTheScene
     EXPECT_EQ(journal->events,
               (std::vector<std::string>{"started", "game ended, scene alive", "scene torn down"}));
     EXPECT_EQ(Saved("ended"), "yes");
+}
+
+TEST_F(HostRunTest, FrameTimesAreKeptOnlyWhenAReportIsAskedFor) {
+    const App::RunSummary summary = App::Run(Headless(3), Factory());
+    EXPECT_EQ(summary.frames, 3);
+    EXPECT_EQ(summary.times.work().count, 0u);
 }
 
 TEST_F(HostRunTest, AScriptPressesWidgetsByNameAndTapsTheWorldInItsFrames) {

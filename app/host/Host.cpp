@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/host/FramePacer.h"
+#include "app/host/RunFolders.h"
 #include "app/host/StopSignal.h"
 #include "app/input/InputDispatcher.h"
 #include "app/input/InputScript.h"
@@ -20,7 +21,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
-#include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/render/OverlayStack.h"
 #include "platform/render/sdl/SceneRenderer.h"
@@ -81,7 +81,7 @@ struct Output {
 
 // Opens the output first of all, so that a missing display or font is told
 // before anything is started or written.
-std::unique_ptr<Output> OpenOutput(const HostOptions& options) {
+std::unique_ptr<Output> OpenOutput(const HostOptions& options, const std::filesystem::path& assets) {
     auto output = std::make_unique<Output>();
     if (!options.headless) {
         output->video.emplace(Sdl::WindowSettings{"Zindara", options.width, options.height, true});
@@ -92,12 +92,11 @@ std::unique_ptr<Output> OpenOutput(const HostOptions& options) {
         ApplyScreen(options.width, options.height);
     }
     if (output->video || options.screenshotFile) {
-        Platform::Sdl::RendererAssets assets{AssetsDirectoryOf(options) / "sprites",
-                                             Platform::FindDejaVuSans()};
+        Platform::Sdl::RendererAssets rendererAssets{assets / "sprites", Platform::FindDejaVuSans()};
         if (!output->video) {
             output->offscreen.emplace(Platform::UI::Screen::width(), Platform::UI::Screen::height());
         }
-        output->renderer.emplace(output->target(), std::move(assets));
+        output->renderer.emplace(output->target(), std::move(rendererAssets));
     }
     return output;
 }
@@ -111,9 +110,10 @@ public:
     explicit Session(const HostOptions& options)
         : options_(options),
           script_(options.scriptFile ? InputScript::Load(*options.scriptFile) : InputScript{}),
-          output_(OpenOutput(options)),
+          assets_(ExistingAssetsFolder(options)),
+          output_(OpenOutput(options, assets_)),
           video_(output_->video),
-          preferences_(options.dataDirectory ? *options.dataDirectory : Platform::DefaultDataDirectory()),
+          preferences_(WritableSavesFolder(options)),
           audio_(MakeAudio(options)),
           adNetwork_(std::make_shared<Platform::SimulatedAdNetwork>(engine_, AdTiming(options))),
           adOverlay_(
@@ -132,8 +132,7 @@ public:
     ~Session() { EndGame(); }
 
     void StartGame(const GameFactory& makeGame) {
-        const GameServices services{
-            engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, AssetsDirectoryOf(options_)};
+        const GameServices services{engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, assets_};
         game_ = makeGame(services);
         if (video_) {
             video_->SetVSync(engine_.settings().vSyncCount > 0);
@@ -221,6 +220,7 @@ private:
 
     const HostOptions& options_;
     const InputScript script_;
+    const std::filesystem::path assets_;
     const std::unique_ptr<Output> output_;
     std::optional<Sdl::Video>& video_;
     Platform::Engine engine_;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Collider.h"
+#include "platform/prefs/FileFaults.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Camera.h"
@@ -225,6 +228,56 @@ TEST_F(HostRunTest, ABadScriptStopsTheRunBeforeTheGameStarts) {
     HostOptions options = Headless(5);
     options.scriptFile = folder / "run.txt";
     EXPECT_THROW(App::Run(options, Factory()), App::ScriptError);
+    EXPECT_TRUE(journal->events.empty());
+}
+
+TEST_F(HostRunTest, ASavesFolderThatCannotHoldTheSavesIsToldNamingItBeforeTheGameStarts) {
+    std::ofstream(folder / "a-file") << "not a folder";
+    const struct {
+        const char* name;
+        std::filesystem::path dataDirectory;
+        // Folders that refuse new files: the permission a root process does not feel.
+        int refusal;
+        std::string says;
+    } cases[] = {
+        {"a file", folder / "a-file", 0, "a-file"},
+        {"inside a file", folder / "a-file" / "saves", 0, "a-file/saves"},
+        {"no write permission", folder / "locked", EACCES, "locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Platform::FileFaults::Scoped refuse([&](const std::filesystem::path& path) {
+            return path.parent_path() == c.dataDirectory ? c.refusal : 0;
+        });
+        HostOptions options = Headless(5);
+        options.dataDirectory = c.dataDirectory;
+        try {
+            App::Run(options, Factory());
+            ADD_FAILURE() << "the run went ahead";
+        } catch (const App::HostError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("the saves cannot be kept in " + c.dataDirectory.string()),
+                      std::string::npos)
+                << message;
+            if (c.refusal != 0) {
+                EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+            }
+        }
+        EXPECT_TRUE(journal->events.empty()) << "the game started";
+    }
+}
+
+TEST_F(HostRunTest, AMissingAssetsFolderIsToldNamingTheFolderSearched) {
+    HostOptions options = Headless(5);
+    options.assetsDirectory = folder / "no-assets";
+    try {
+        App::Run(options, Factory());
+        FAIL() << "the run went ahead";
+    } catch (const App::HostError& error) {
+        EXPECT_NE(std::string(error.what()).find("no assets folder at " + (folder / "no-assets").string()),
+                  std::string::npos)
+            << error.what();
+    }
     EXPECT_TRUE(journal->events.empty());
 }
 

@@ -97,6 +97,23 @@ case "$case_name" in
     grep -q "cannot read the script scripts" err.txt || fail "the message does not name the folder"
     ;;
 
+  bad_folders)
+    # A saves folder that is a file is told at the start, naming it: the run
+    # asks for no frame count, so only an error at the start ends it.
+    printf 'kept' >data
+    timeout 20 "$program" --headless --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 1 ] || fail "a file as the saves folder: expected exit status 1, got $status"
+    [ "$(wc -l <err.txt)" -eq 1 ] || fail "expected one line on standard error"
+    grep -q "the saves cannot be kept in data" err.txt || fail "the message does not name the folder"
+    [ "$(cat data)" = kept ] || fail "the file given as the saves folder was changed"
+    # A missing assets folder names the folder searched.
+    timeout 20 "$program" --headless --data-dir saves --assets-dir no-assets >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 1 ] || fail "a missing assets folder: expected exit status 1, got $status"
+    grep -q "no assets folder at no-assets" err.txt || fail "the message does not name the assets folder"
+    ;;
+
   window_under_xvfb)
     command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
     # The display's system libraries (D-Bus, the GL driver) keep memory past the

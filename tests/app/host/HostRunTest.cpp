@@ -204,6 +204,41 @@ TEST_F(HostRunTest, AHeadlessRunSavesAScreenshotOfItsLastFrameWithoutADisplay) {
     EXPECT_EQ(picture->h, 960);
 }
 
+TEST_F(HostRunTest, ALandscapeWindowShowsTheScreenLetterboxedAndTapsLandThroughTheSameFit) {
+    // 1280x720 fits a 405x720 screen at x 437; the button "Go" takes its
+    // lower-left 100 pixels, which are window pixels 437 to 537 across.
+    folder.Write("run.txt",
+                 "2 tap 487 670   # the button, in the view\n"
+                 "3 tap 50 670    # the left bar: nothing\n"
+                 "4 tap 640 360   # the character, in the middle\n");
+    HostOptions options = Headless(5);
+    options.width = 1280;
+    options.height = 720;
+    options.scriptFile = folder / "run.txt";
+    options.screenshotFile = folder / "last.png";
+    App::Run(options, Factory());
+    EXPECT_EQ(journal->screenWidth, 405);
+    EXPECT_EQ(journal->clickFrames, (std::vector<int>{2}));
+    EXPECT_EQ(journal->taps, 1);
+
+    Platform::Sdl::SurfacePtr picture(IMG_Load((folder / "last.png").c_str()));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->w, 1280);
+    ASSERT_EQ(picture->h, 720);
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        return SDL_Color{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    };
+    auto black = [&](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r == 0 && c.g == 0 && c.b == 0;
+    };
+    // Bars on both sides; the view's corners show the scene.
+    EXPECT_TRUE(black(10, 10) && black(436, 719) && black(842, 0) && black(1279, 719));
+    EXPECT_FALSE(black(437, 0) || black(841, 719));
+}
+
 TEST_F(HostRunTest, SigtermEndsARunThroughTheNormalTeardown) {
     journal->signalAtFrame = 3;
     HostOptions options = Headless(1);

@@ -144,7 +144,9 @@ Options:
                        offscreen, so no display is needed)
   --data-dir DIR       keep saves in DIR instead of the user's data directory
   --assets-dir DIR     load sprites and other assets from DIR
-  --size WxH           open the window at W by H pixels (default 540x960)
+  --size WxH           open the window at W by H pixels (default 540x960);
+                       the game's portrait layout is scaled to fit and
+                       centred, with bars where the window is wider or taller
   --frame-report       print frame-time statistics at the end (the work of
                        each frame, and the whole frame with its wait)
   -h, --help           print this and exit

@@ -1,43 +1,30 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <string>
-#include <vector>
+
+#include "app/host/DurationHistogram.h"
 
 namespace App {
 
-// Mean, 99th percentile and longest of a series of durations, in milliseconds.
-struct DurationSummary {
-    std::size_t count = 0;
-    double mean = 0.0;
-    double percentile99 = 0.0;
-    double longest = 0.0;
-};
-
-// The nearest-rank percentile (0 < p <= 100) of `values`; 0 for none.
-double Percentile(std::vector<double> values, double p);
-
-// Summarises `values` (milliseconds).
-DurationSummary Summarise(const std::vector<double>& values);
-
-// Times of every frame of a run: the work (stepping the engine, drawing,
-// presenting) and the whole frame from start to start (the pace).
+// Times of the frames of a run: the work (stepping the engine, drawing,
+// presenting) and the whole frame from start to start (the pace). Each is a
+// DurationHistogram, so a run of any length takes the same memory.
 class FrameTimes {
 public:
     using Duration = std::chrono::steady_clock::duration;
 
     void Record(Duration work, Duration frame);
 
-    DurationSummary work() const { return Summarise(workMilliseconds_); }
-    DurationSummary frames() const { return Summarise(frameMilliseconds_); }
+    DurationSummary work() const { return work_.Summary(); }
+    DurationSummary frames() const { return frames_.Summary(); }
 
     // A short report against a per-frame budget (16.7 ms for 60 frames a second).
     std::string Report(double budgetMilliseconds) const;
 
 private:
-    std::vector<double> workMilliseconds_;
-    std::vector<double> frameMilliseconds_;
+    DurationHistogram work_;
+    DurationHistogram frames_;
 };
 
 }  // namespace App

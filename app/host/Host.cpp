@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "app/host/FramePacer.h"
+#include "app/host/Letterbox.h"
+#include "app/host/RunFolders.h"
 #include "app/host/StopSignal.h"
 #include "app/input/InputDispatcher.h"
 #include "app/input/InputScript.h"
@@ -20,7 +22,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
-#include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/render/OverlayStack.h"
 #include "platform/render/sdl/SceneRenderer.h"
@@ -46,11 +47,14 @@ void TellUser(const std::string& message) {
     std::fprintf(stderr, "zindara: %s\n", message.c_str());
 }
 
-void ApplyScreen(int width, int height) {
-    Platform::UI::Screen::SetSize(width, height);
+// Fits the game's screen into a window of this size and gives where it went.
+Letterbox ApplyScreen(int windowWidth, int windowHeight) {
+    const Letterbox view = Letterbox::Fit(windowWidth, windowHeight);
+    Platform::UI::Screen::SetSize(view.width, view.height);
     // A desktop window has no notch or rounded corners: all of it is safe.
     Platform::UI::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(Platform::UI::Screen::width()),
                                        static_cast<float>(Platform::UI::Screen::height())});
+    return view;
 }
 
 Platform::SimulatedAdTiming AdTiming(const HostOptions& options) {
@@ -75,29 +79,48 @@ struct Output {
     std::optional<Sdl::WindowEvents> windowEvents;
     std::optional<Platform::Sdl::SoftwareTarget> offscreen;
     std::optional<Platform::Sdl::SceneRenderer> renderer;
+    // Where the game's screen sits in the window (or the picture).
+    Letterbox view;
 
     SDL_Renderer& target() const { return video ? video->renderer() : offscreen->renderer(); }
+
+    // Draws a frame: black bars where the view leaves the window uncovered,
+    // the scene and the overlays in the view.
+    void Draw(const Platform::Scene& scene, const Platform::OverlayStack& overlays) {
+        SDL_Renderer& drawTo = target();
+        SDL_RenderSetViewport(&drawTo, nullptr);
+        SDL_SetRenderDrawColor(&drawTo, 0, 0, 0, 255);
+        SDL_RenderClear(&drawTo);
+        const SDL_Rect area{view.x, view.y, view.width, view.height};
+        SDL_RenderSetViewport(&drawTo, &area);
+        renderer->Draw(scene, &overlays);
+    }
+
+    // Saves the window's picture as it was last drawn, bars and all.
+    void SaveScreenshot(const std::filesystem::path& file) {
+        SDL_RenderSetViewport(&target(), nullptr);
+        Platform::Sdl::SaveScreenshot(target(), file.string());
+    }
 };
 
 // Opens the output first of all, so that a missing display or font is told
 // before anything is started or written.
-std::unique_ptr<Output> OpenOutput(const HostOptions& options) {
+std::unique_ptr<Output> OpenOutput(const HostOptions& options, const std::filesystem::path& assets) {
     auto output = std::make_unique<Output>();
     if (!options.headless) {
         output->video.emplace(Sdl::WindowSettings{"Zindara", options.width, options.height, true});
         output->windowEvents.emplace(*output->video);
         const Sdl::PixelSize size = output->video->outputSize();
-        ApplyScreen(size.width, size.height);
+        output->view = ApplyScreen(size.width, size.height);
     } else {
-        ApplyScreen(options.width, options.height);
+        output->view = ApplyScreen(options.width, options.height);
     }
     if (output->video || options.screenshotFile) {
-        Platform::Sdl::RendererAssets assets{AssetsDirectoryOf(options) / "sprites",
-                                             Platform::FindDejaVuSans()};
+        Platform::Sdl::RendererAssets rendererAssets{assets / "sprites", Platform::FindDejaVuSans()};
         if (!output->video) {
-            output->offscreen.emplace(Platform::UI::Screen::width(), Platform::UI::Screen::height());
+            output->offscreen.emplace(options.width, options.height);
         }
-        output->renderer.emplace(output->target(), std::move(assets));
+        output->renderer.emplace(output->target(), std::move(rendererAssets));
     }
     return output;
 }
@@ -111,15 +134,17 @@ public:
     explicit Session(const HostOptions& options)
         : options_(options),
           script_(options.scriptFile ? InputScript::Load(*options.scriptFile) : InputScript{}),
-          output_(OpenOutput(options)),
+          assets_(ExistingAssetsFolder(options)),
+          output_(OpenOutput(options, assets_)),
           video_(output_->video),
-          preferences_(options.dataDirectory ? *options.dataDirectory : Platform::DefaultDataDirectory()),
+          preferences_(WritableSavesFolder(options)),
           audio_(MakeAudio(options)),
           adNetwork_(std::make_shared<Platform::SimulatedAdNetwork>(engine_, AdTiming(options))),
           adOverlay_(
               overlays_.Add(std::make_shared<Platform::SimulatedAdOverlay>(adNetwork_), kAdOverlayOrder)),
           pointer_(engine_, events_, overlays_),
           input_(engine_, pointer_, events_, backKey_, TellUser) {
+        input_.SetView(output_->view);
         if (options.frames && script_.lastFrame() > *options.frames) {
             TellUser("the script has events up to frame " + std::to_string(script_.lastFrame()) +
                      ", after the run's last frame " + std::to_string(*options.frames));
@@ -132,8 +157,7 @@ public:
     ~Session() { EndGame(); }
 
     void StartGame(const GameFactory& makeGame) {
-        const GameServices services{
-            engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, AssetsDirectoryOf(options_)};
+        const GameServices services{engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, assets_};
         game_ = makeGame(services);
         if (video_) {
             video_->SetVSync(engine_.settings().vSyncCount > 0);
@@ -162,7 +186,8 @@ public:
                 }
                 if (report.resized) {
                     const Sdl::PixelSize size = video_->outputSize();
-                    ApplyScreen(size.width, size.height);
+                    output_->view = ApplyScreen(size.width, size.height);
+                    input_.SetView(output_->view);
                 }
                 for (InputEvent& event : report.input) {
                     input_.Post(std::move(event));
@@ -182,7 +207,7 @@ public:
             ++summary.frames;
 
             if (video_) {
-                output_->renderer->Draw(engine_.scene(), &overlays_);
+                output_->Draw(engine_.scene(), overlays_);
                 video_->SetVSync(engine_.settings().vSyncCount > 0);
                 video_->Present();
             }
@@ -192,15 +217,17 @@ public:
             } else if (!options_.frames) {
                 pacer.Wait(kHeadlessFrameInterval);
             }
-            summary.times.Record(workDone - start, Clock::now() - start);
+            if (options_.reportFrameTimes) {
+                summary.times.Record(workDone - start, Clock::now() - start);
+            }
         }
         return summary;
     }
 
     // Draws the scene as the last frame left it and saves it as a PNG.
     void SaveScreenshot(const std::filesystem::path& file) {
-        output_->renderer->Draw(engine_.scene(), &overlays_);
-        Platform::Sdl::SaveScreenshot(output_->target(), file.string());
+        output_->Draw(engine_.scene(), overlays_);
+        output_->SaveScreenshot(file);
     }
 
     // Ends the game, tears the scene down and writes the saves.
@@ -219,6 +246,7 @@ private:
 
     const HostOptions& options_;
     const InputScript script_;
+    const std::filesystem::path assets_;
     const std::unique_ptr<Output> output_;
     std::optional<Sdl::Video>& video_;
     Platform::Engine engine_;

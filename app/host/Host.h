@@ -8,7 +8,8 @@
 
 namespace App {
 
-// The run could not end as it should (the saves could not be written).
+// The run could not start or end as it should (a folder it needs is missing
+// or cannot be written; the saves could not be written).
 class HostError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,6 +22,7 @@ struct RunSummary {
     StopReason reason = StopReason::FramesDone;
     // Frames the engine stepped.
     int frames = 0;
+    // The frames' times, when the options ask for a report; empty otherwise.
     FrameTimes times;
 };
 
@@ -37,8 +39,10 @@ struct RunSummary {
 //
 // Throws NoDisplayError (app/sdl/Video.h) when a window is asked for and
 // there is no display, ScriptError for a bad script, FontNotFoundError or
-// RenderError when drawing cannot be set up, HostError when the saves cannot
-// be written at the end, and whatever the game throws.
+// RenderError when drawing cannot be set up, HostError before the game starts
+// when the assets folder is missing or the saves folder cannot hold the saves
+// (see RunFolders.h) and when the saves cannot be written at the end, and
+// whatever the game throws.
 RunSummary Run(const HostOptions& options, const GameFactory& makeGame);
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/input/PrintableText.h"
 #include "platform/engine/Log.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
@@ -10,11 +11,6 @@
 
 namespace App {
 namespace {
-
-// Window pixels count down from the top; the screen's count up from the bottom.
-Platform::Vec2 ToScreen(Platform::Vec2 windowPixel) {
-    return {windowPixel.x, static_cast<float>(Platform::UI::Screen::height()) - windowPixel.y};
-}
 
 std::string Where(const InputEvent& event) {
     return event.origin.empty() ? std::string() : event.origin + ": ";
@@ -34,6 +30,12 @@ InputDispatcher::InputDispatcher(Platform::Engine& engine, Platform::PointerInpu
 
 InputDispatcher::~InputDispatcher() {
     engine_.RemoveFrameHook(hook_);
+}
+
+// Window pixels count down from the top; the screen's count up from the bottom.
+Platform::Vec2 InputDispatcher::ToScreen(Platform::Vec2 windowPixel) const {
+    const Letterbox whole{0, 0, Platform::UI::Screen::width(), Platform::UI::Screen::height()};
+    return view_.value_or(whole).ToScreen(windowPixel);
 }
 
 void InputDispatcher::Post(InputEvent event) {
@@ -65,7 +67,8 @@ void InputDispatcher::Apply(const InputEvent& event) {
             return;
         case Kind::Click:
             if (!events_.ClickByName(engine_.scene(), event.text)) {
-                report_(Where(event) + "nothing named '" + event.text + "' is shown and takes a press");
+                report_(Where(event) + "nothing named '" + PrintableText(event.text) +
+                        "' is shown and takes a press");
             }
             return;
         case Kind::Type:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/host/Letterbox.h"
 #include "app/input/InputEvent.h"
 #include "platform/engine/Engine.h"
 
@@ -37,6 +39,10 @@ public:
     InputDispatcher& operator=(const InputDispatcher&) = delete;
     ~InputDispatcher();
 
+    // Where the screen sits in the window: pointer positions map through it.
+    // Until it is set, the screen fills the window.
+    void SetView(const Letterbox& view) { view_ = view; }
+
     // Queues an event for the next input phase.
     void Post(InputEvent event);
     std::size_t pendingCount() const { return pending_.size(); }
@@ -46,6 +52,7 @@ public:
 
 private:
     void Apply(const InputEvent& event);
+    Platform::Vec2 ToScreen(Platform::Vec2 windowPixel) const;
 
     Platform::Engine& engine_;
     Platform::PointerInput& pointer_;
@@ -54,6 +61,7 @@ private:
     Report report_;
     Platform::Engine::HookId hook_;
     std::vector<InputEvent> pending_;
+    std::optional<Letterbox> view_;
 };
 
 }  // namespace App

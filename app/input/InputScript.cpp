@@ -8,7 +8,10 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <utility>
+
+#include "app/input/PrintableText.h"
 
 namespace App {
 namespace {
@@ -54,14 +57,14 @@ public:
     LineReader(std::string_view source, int number) : source_(source), number_(number) {}
 
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw ScriptError(std::string(source_) + ":" + std::to_string(number_) + ": " + problem, number_);
+        throw ScriptError(Origin() + ": " + problem, number_);
     }
 
     int Frame(std::string_view word) const {
         int frame = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), frame);
         if (word.empty() || error != std::errc{} || end != word.data() + word.size() || frame < 1) {
-            Fail("a line starts with its frame, a whole number from 1 up, not '" + std::string(word) + "'");
+            Fail("a line starts with its frame, a whole number from 1 up, not '" + PrintableText(word) + "'");
         }
         return frame;
     }
@@ -97,7 +100,7 @@ public:
         if (name == "backspace") {
             return InputKey::Backspace;
         }
-        Fail("unknown key '" + name + "' (expected escape, back, return, enter or backspace)");
+        Fail("unknown key '" + PrintableText(name) + "' (expected escape, back, return, enter or backspace)");
     }
 
     std::string Text(std::string_view command, std::string_view rest, std::string_view what) const {
@@ -107,7 +110,8 @@ public:
         return std::string(rest);
     }
 
-    std::string Origin() const { return std::string(source_) + ":" + std::to_string(number_); }
+    // The file and the line, for messages.
+    std::string Origin() const { return PrintableText(source_) + ":" + std::to_string(number_); }
 
 private:
     static std::optional<float> Coordinate(std::string_view word) {
@@ -149,7 +153,7 @@ InputEvent ReadEvent(const LineReader& reader, std::string_view command, std::st
     if (command.empty()) {
         reader.Fail("the frame needs a command after it");
     }
-    reader.Fail("unknown command '" + std::string(command) +
+    reader.Fail("unknown command '" + PrintableText(command) +
                 "' (expected tap, down, move, up, press, click, key or type)");
 }
 
@@ -181,12 +185,21 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    const std::string shown = PrintableText(file.string());
+    // A folder opens as a stream on some systems and reads as nothing.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw ScriptError("cannot read the script " + shown + ": it is a folder, not a file", 0);
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        throw ScriptError("cannot read the script " + file.string() + ": " + std::strerror(errno), 0);
+        throw ScriptError("cannot read the script " + shown + ": " + std::strerror(errno), 0);
     }
     std::ostringstream text;
     text << stream.rdbuf();
+    if (stream.bad()) {
+        throw ScriptError("cannot read the script " + shown + ": " + std::strerror(errno), 0);
+    }
     return Parse(text.str(), file.string());
 }
 

@@ -1,6 +1,7 @@
 #include "app/sdl/Video.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace App::Sdl {
 namespace {
@@ -8,6 +9,35 @@ namespace {
 bool HasValue(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+// Whether SDL_VIDEODRIVER names `driver` among its comma-separated choices.
+bool AskedFor(std::string_view driver) {
+    const char* value = std::getenv("SDL_VIDEODRIVER");
+    std::string_view choices = value != nullptr ? value : "";
+    while (!choices.empty()) {
+        const std::size_t comma = choices.find(',');
+        if (choices.substr(0, comma) == driver) {
+            return true;
+        }
+        choices = comma == std::string_view::npos ? std::string_view{} : choices.substr(comma + 1);
+    }
+    return false;
+}
+
+// Drivers that start without a display and show nothing anyone can see.
+bool ShowsNoWindow(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+std::string DisplayNamed() {
+    std::string named;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (HasValue(name)) {
+            named += std::string(named.empty() ? "" : ", ") + name + "=" + std::getenv(name);
+        }
+    }
+    return named.empty() ? "none named" : named;
 }
 
 std::string SdlError() {
@@ -41,6 +71,14 @@ Video::Video(const WindowSettings& settings) : subsystems_(std::make_unique<Subs
         throw NoDisplayError("the video system did not start: " + SdlError());
     }
     subsystems_->video = true;
+    // With the display unreachable SDL falls back to a driver that draws
+    // into memory: the run would go on with no window to be seen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driverName = driver != nullptr ? driver : "";
+    if (ShowsNoWindow(driverName) && !AskedFor(driverName)) {
+        throw NoDisplayError("cannot reach the display (" + DisplayNamed() + "): SDL fell back to its " +
+                             std::string(driverName) + " driver, which shows no window");
+    }
 
     window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height,

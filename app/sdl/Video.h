@@ -7,8 +7,10 @@
 
 namespace App::Sdl {
 
-// There is no display to open a window on (no DISPLAY or WAYLAND_DISPLAY, or
-// the video system would not start).
+// There is no display to open a window on: none is named (no DISPLAY or
+// WAYLAND_DISPLAY), the video system would not start, or the display named
+// cannot be reached and SDL fell back to a driver that shows no window (one
+// that SDL_VIDEODRIVER asks for by name is trusted).
 class NoDisplayError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

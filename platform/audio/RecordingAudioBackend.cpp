@@ -4,6 +4,9 @@
 
 namespace Platform {
 
+RecordingAudioBackend::RecordingAudioBackend(RecordingAudioLimits limits)
+    : limits_{std::max<std::size_t>(limits.history, 1), std::max<std::size_t>(limits.voices, 1)} {}
+
 AudioBackend::Voice RecordingAudioBackend::Play(const AudioClip& clip, const VoiceSettings& settings) {
     if (clip.empty()) {
         return kNoVoice;
@@ -11,6 +14,8 @@ AudioBackend::Voice RecordingAudioBackend::Play(const AudioClip& clip, const Voi
     const Voice voice = nextVoice_++;
     plays_.push_back({voice, clip, settings});
     voices_.emplace(voice, VoiceState{settings, true});
+    ++playing_;
+    Forget();
     return voice;
 }
 
@@ -38,19 +43,43 @@ std::optional<VoiceSettings> RecordingAudioBackend::CurrentSettings(Voice voice)
 }
 
 std::size_t RecordingAudioBackend::PlayingCount() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(voices_, [](const auto& entry) { return entry.second.playing; }));
+    return playing_;
 }
 
 void RecordingAudioBackend::Finish(Voice voice) {
-    if (auto found = voices_.find(voice); found != voices_.end()) {
+    if (auto found = voices_.find(voice); found != voices_.end() && found->second.playing) {
         found->second.playing = false;
+        --playing_;
     }
 }
 
 void RecordingAudioBackend::Clear() {
     plays_.clear();
     voices_.clear();
+    playing_ = 0;
+}
+
+void RecordingAudioBackend::Forget() {
+    while (plays_.size() > limits_.history) {
+        plays_.pop_front();
+    }
+    // The oldest voices that still sound end first when too many do.
+    for (auto it = voices_.begin(); playing_ > limits_.voices && it != voices_.end(); ++it) {
+        if (it->second.playing) {
+            it->second.playing = false;
+            --playing_;
+        }
+    }
+    // Ended voices beyond the history are forgotten, oldest first.
+    std::size_t ended = voices_.size() - playing_;
+    for (auto it = voices_.begin(); ended > limits_.history && it != voices_.end();) {
+        if (it->second.playing) {
+            ++it;
+        } else {
+            it = voices_.erase(it);
+            --ended;
+        }
+    }
 }
 
 }  // namespace Platform

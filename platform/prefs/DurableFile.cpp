@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+
+#include "platform/prefs/FileFaults.h"
 
 namespace Platform {
 namespace {
@@ -63,6 +66,10 @@ bool WriteAll(int fd, std::string_view text) {
 
 // Writes text to a new file at path and flushes it to the device.
 bool WriteSynced(const fs::path& path, std::string_view text, std::string* error) {
+    if (const int fault = FileFaults::ForCreate(path); fault != 0) {
+        SetError(error, Describe("cannot create", path, fault));
+        return false;
+    }
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.IsOpen()) {
         SetError(error, Describe("cannot create", path, errno));
@@ -192,6 +199,23 @@ bool DurableFile::Replace(const fs::path& path, std::string_view text, const std
     }
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     return SyncFolder(folder, error);
+}
+
+bool DurableFile::CheckFolder(const fs::path& folder, std::string_view probeName, std::string* error) {
+    std::error_code problem;
+    fs::create_directories(folder, problem);
+    if (problem) {
+        SetError(error, "cannot create the folder " + folder.string() + ": " + problem.message());
+        return false;
+    }
+    if (!fs::is_directory(folder, problem)) {
+        SetError(error, folder.string() + " is not a folder");
+        return false;
+    }
+    const fs::path probe = folder / std::string(probeName);
+    const bool written = WriteSynced(probe, {}, error);
+    ::unlink(probe.c_str());
+    return written;
 }
 
 std::optional<fs::path> DurableFile::MoveAside(const fs::path& path, std::string_view suffix,

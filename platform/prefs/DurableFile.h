@@ -34,6 +34,13 @@ public:
     static bool Replace(const std::filesystem::path& path, std::string_view text,
                         const std::optional<std::filesystem::path>& backup, std::string* error);
 
+    // Makes `folder` (and the folders above it) when missing, and checks that
+    // a file named `probeName` can be created and flushed in it; the file is
+    // removed again. Gives false with the reason in *error when the folder
+    // cannot hold files (it is a file, or cannot be written).
+    static bool CheckFolder(const std::filesystem::path& folder, std::string_view probeName,
+                            std::string* error);
+
     // Renames path to the first free name of "<path><suffix>", "<path><suffix>.1",
     // "<path><suffix>.2", ..., so no earlier file kept aside is overwritten.
     // Gives the new path, or nullopt with the reason in *error.

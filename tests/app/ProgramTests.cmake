@@ -1,7 +1,7 @@
 # Runs of the zindara program itself, each driven by program_test.sh.
 set(program_test "${CMAKE_CURRENT_LIST_DIR}/program/program_test.sh")
-foreach(case headless_screenshot reproducible_and_scripted no_display bad_command_line bad_script window_under_xvfb
-             stops_on_sigterm)
+foreach(case headless_screenshot reproducible_and_scripted no_display bad_command_line bad_script bad_folders
+             window_under_xvfb stops_on_sigterm)
   add_test(NAME program.${case}
            COMMAND bash "${program_test}" "$<TARGET_FILE:zindara>" ${case} "${CMAKE_CURRENT_BINARY_DIR}/program/${case}")
   set_tests_properties(program.${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

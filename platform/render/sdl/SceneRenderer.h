@@ -34,8 +34,9 @@ struct RendererAssets {
 // Draws a frame of a scene on an SDL renderer: the screen cleared to the main
 // camera's background, then the world's sprites and particle effects through
 // the main camera and the canvases' images and texts, back to front (see
-// CollectFrameDrawOrder), then the overlays. The SDL renderer's output must be
-// UI::Screen's size. It draws; presenting is the caller's.
+// CollectFrameDrawOrder), then the overlays. The SDL renderer's viewport (its
+// whole output unless set) must be UI::Screen's size; nothing outside it is
+// touched. It draws; presenting is the caller's.
 class SceneRenderer {
 public:
     // Throws RenderError when a library does not start or the font cannot be opened.

@@ -71,7 +71,9 @@ void SdlPainter::Clear(Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(&renderer_);
+    // Fills the viewport only (a clear would paint the whole target), so a
+    // screen drawn in part of a window leaves the rest as it is.
+    SDL_RenderFillRect(&renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -36,7 +36,7 @@ public:
     void SetScreenSize(Vec2 size) { screen_ = size; }
     Vec2 screenSize() const override { return screen_; }
 
-    // Fills the whole screen with `color`, blending nothing.
+    // Fills the whole screen (the renderer's viewport) with `color`, blending nothing.
     void Clear(Color color);
 
     // `texture` stretched over `quad` (null: a plain quad of the colour).

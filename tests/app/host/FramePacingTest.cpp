@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <ostream>
 
+#include "app/host/DurationHistogram.h"
 #include "app/host/FramePacer.h"
 #include "app/host/FrameTimes.h"
 
@@ -83,14 +85,56 @@ TEST(FramePacer, AChangedIntervalTakesEffectFromTheNextDeadline) {
     EXPECT_EQ(pacer.NextWake(start + 5ms, 20ms), start + 30ms);
 }
 
-TEST(FrameTimes, PercentileTakesTheNearestRank) {
-    const std::vector<double> values{5, 1, 4, 2, 3, 10, 9, 8, 7, 6};
-    EXPECT_DOUBLE_EQ(App::Percentile(values, 50), 5);
-    EXPECT_DOUBLE_EQ(App::Percentile(values, 90), 9);
-    EXPECT_DOUBLE_EQ(App::Percentile(values, 99), 10);
-    EXPECT_DOUBLE_EQ(App::Percentile(values, 100), 10);
-    EXPECT_DOUBLE_EQ(App::Percentile(values, 1), 1);
-    EXPECT_DOUBLE_EQ(App::Percentile({}, 99), 0);
+// Within the histogram's resolution of `exact`.
+::testing::AssertionResult Near(double actual, double exact) {
+    if (std::abs(actual - exact) <= exact * App::DurationHistogram::kResolution) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << actual << " is not within 1 % of " << exact;
+}
+
+TEST(DurationHistogram, PercentilesTakeTheNearestRankWithinOneBin) {
+    App::DurationHistogram histogram;
+    for (double value : {5, 1, 4, 2, 3, 10, 9, 8, 7, 6}) {
+        histogram.Add(value);
+    }
+    EXPECT_TRUE(Near(histogram.Percentile(50), 5));
+    EXPECT_TRUE(Near(histogram.Percentile(90), 9));
+    EXPECT_DOUBLE_EQ(histogram.Percentile(99), 10);
+    EXPECT_DOUBLE_EQ(histogram.Percentile(100), 10);
+    EXPECT_DOUBLE_EQ(histogram.Percentile(1), 1);
+    EXPECT_DOUBLE_EQ(App::DurationHistogram().Percentile(99), 0);
+}
+
+TEST(DurationHistogram, ALongRunKeepsExactCountMeanAndLongestAndCloseRanksInFixedBins) {
+    App::DurationHistogram histogram;
+    const std::size_t bins = histogram.binCount();
+    // A million frames: 0.001 ms to 1000 ms in even steps, then one hitch.
+    constexpr int kFrames = 1'000'000;
+    double sum = 0.0;
+    for (int i = 1; i <= kFrames; ++i) {
+        const double value = i * 0.001;
+        histogram.Add(value);
+        sum += value;
+    }
+    histogram.Add(2500.0);
+    EXPECT_EQ(histogram.binCount(), bins) << "the bins do not grow with the samples";
+    EXPECT_EQ(histogram.count(), kFrames + 1u);
+    EXPECT_NEAR(histogram.mean(), (sum + 2500.0) / (kFrames + 1), 1e-9);
+    EXPECT_DOUBLE_EQ(histogram.longest(), 2500.0);
+    EXPECT_TRUE(Near(histogram.Percentile(50), 500.0));
+    EXPECT_TRUE(Near(histogram.Percentile(99), 990.0));
+    EXPECT_TRUE(Near(histogram.Percentile(0.1), 1.0));
+}
+
+TEST(DurationHistogram, ValuesBeyondItsRangeLandInTheEndBinsAndAnswerAsTheExtremes) {
+    App::DurationHistogram histogram;
+    histogram.Add(0.0);
+    histogram.Add(-3.0);  // a clock that stepped back counts as no time
+    histogram.Add(5.0e6);
+    EXPECT_DOUBLE_EQ(histogram.Percentile(1), 0.0);
+    EXPECT_DOUBLE_EQ(histogram.Percentile(100), 5.0e6);
+    EXPECT_DOUBLE_EQ(histogram.longest(), 5.0e6);
 }
 
 TEST(FrameTimes, SummariesGiveMeanPercentileAndLongestInMilliseconds) {

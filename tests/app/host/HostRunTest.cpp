@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Collider.h"
+#include "platform/prefs/FileFaults.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Camera.h"
@@ -145,6 +148,7 @@ protected:
 TEST_F(HostRunTest, AHeadlessRunStepsTheFramesAskedThenEndsTheGameBeforeTheSceneAndWritesTheSaves) {
     HostOptions options = Headless(4);
     options.width = 320;
+    options.reportFrameTimes = true;
     const App::RunSummary summary = App::Run(options, Factory());
     EXPECT_EQ(summary.reason, StopReason::FramesDone);
     EXPECT_EQ(summary.frames, 4);
@@ -153,6 +157,12 @@ TEST_F(HostRunTest, AHeadlessRunStepsTheFramesAskedThenEndsTheGameBeforeTheScene
     EXPECT_EQ(journal->events,
               (std::vector<std::string>{"started", "game ended, scene alive", "scene torn down"}));
     EXPECT_EQ(Saved("ended"), "yes");
+}
+
+TEST_F(HostRunTest, FrameTimesAreKeptOnlyWhenAReportIsAskedFor) {
+    const App::RunSummary summary = App::Run(Headless(3), Factory());
+    EXPECT_EQ(summary.frames, 3);
+    EXPECT_EQ(summary.times.work().count, 0u);
 }
 
 TEST_F(HostRunTest, AScriptPressesWidgetsByNameAndTapsTheWorldInItsFrames) {
@@ -194,6 +204,41 @@ TEST_F(HostRunTest, AHeadlessRunSavesAScreenshotOfItsLastFrameWithoutADisplay) {
     EXPECT_EQ(picture->h, 960);
 }
 
+TEST_F(HostRunTest, ALandscapeWindowShowsTheScreenLetterboxedAndTapsLandThroughTheSameFit) {
+    // 1280x720 fits a 405x720 screen at x 437; the button "Go" takes its
+    // lower-left 100 pixels, which are window pixels 437 to 537 across.
+    folder.Write("run.txt",
+                 "2 tap 487 670   # the button, in the view\n"
+                 "3 tap 50 670    # the left bar: nothing\n"
+                 "4 tap 640 360   # the character, in the middle\n");
+    HostOptions options = Headless(5);
+    options.width = 1280;
+    options.height = 720;
+    options.scriptFile = folder / "run.txt";
+    options.screenshotFile = folder / "last.png";
+    App::Run(options, Factory());
+    EXPECT_EQ(journal->screenWidth, 405);
+    EXPECT_EQ(journal->clickFrames, (std::vector<int>{2}));
+    EXPECT_EQ(journal->taps, 1);
+
+    Platform::Sdl::SurfacePtr picture(IMG_Load((folder / "last.png").c_str()));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->w, 1280);
+    ASSERT_EQ(picture->h, 720);
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        return SDL_Color{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    };
+    auto black = [&](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r == 0 && c.g == 0 && c.b == 0;
+    };
+    // Bars on both sides; the view's corners show the scene.
+    EXPECT_TRUE(black(10, 10) && black(436, 719) && black(842, 0) && black(1279, 719));
+    EXPECT_FALSE(black(437, 0) || black(841, 719));
+}
+
 TEST_F(HostRunTest, SigtermEndsARunThroughTheNormalTeardown) {
     journal->signalAtFrame = 3;
     HostOptions options = Headless(1);
@@ -218,6 +263,56 @@ TEST_F(HostRunTest, ABadScriptStopsTheRunBeforeTheGameStarts) {
     HostOptions options = Headless(5);
     options.scriptFile = folder / "run.txt";
     EXPECT_THROW(App::Run(options, Factory()), App::ScriptError);
+    EXPECT_TRUE(journal->events.empty());
+}
+
+TEST_F(HostRunTest, ASavesFolderThatCannotHoldTheSavesIsToldNamingItBeforeTheGameStarts) {
+    std::ofstream(folder / "a-file") << "not a folder";
+    const struct {
+        const char* name;
+        std::filesystem::path dataDirectory;
+        // Folders that refuse new files: the permission a root process does not feel.
+        int refusal;
+        std::string says;
+    } cases[] = {
+        {"a file", folder / "a-file", 0, "a-file"},
+        {"inside a file", folder / "a-file" / "saves", 0, "a-file/saves"},
+        {"no write permission", folder / "locked", EACCES, "locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Platform::FileFaults::Scoped refuse([&](const std::filesystem::path& path) {
+            return path.parent_path() == c.dataDirectory ? c.refusal : 0;
+        });
+        HostOptions options = Headless(5);
+        options.dataDirectory = c.dataDirectory;
+        try {
+            App::Run(options, Factory());
+            ADD_FAILURE() << "the run went ahead";
+        } catch (const App::HostError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("the saves cannot be kept in " + c.dataDirectory.string()),
+                      std::string::npos)
+                << message;
+            if (c.refusal != 0) {
+                EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+            }
+        }
+        EXPECT_TRUE(journal->events.empty()) << "the game started";
+    }
+}
+
+TEST_F(HostRunTest, AMissingAssetsFolderIsToldNamingTheFolderSearched) {
+    HostOptions options = Headless(5);
+    options.assetsDirectory = folder / "no-assets";
+    try {
+        App::Run(options, Factory());
+        FAIL() << "the run went ahead";
+    } catch (const App::HostError& error) {
+        EXPECT_NE(std::string(error.what()).find("no assets folder at " + (folder / "no-assets").string()),
+                  std::string::npos)
+            << error.what();
+    }
     EXPECT_TRUE(journal->events.empty());
 }
 

@@ -144,9 +144,11 @@ TEST_F(InputDispatcherTest, AClickByNamePressesTheWidgetAndWarnsWithTheScriptLin
     InputEvent missing = InputEvent::Click("Store");
     missing.origin = "run.txt:7";
     input.Post(missing);
+    input.Post(InputEvent::Click("Sto\x1b[2Jre"));
     Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.AnyContains("run.txt:7: nothing named 'Store'"));
+    EXPECT_TRUE(log.AnyContains("nothing named 'Sto\\x1b[2Jre'")) << "unprintable bytes are escaped";
 }
 
 TEST_F(InputDispatcherTest, EscapeGoesBackThroughTheNewestBackActionUnlessATextFieldIsBeingEdited) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
+#include "app/input/PrintableText.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -149,14 +151,64 @@ TEST(InputScript, LoadsAFileAndNamesItInErrors) {
     }
 }
 
-TEST(InputScript, AMissingFileIsAnErrorOfNoLine) {
+TEST(InputScript, AMissingFileOrAFolderIsAnErrorOfNoLine) {
     Testing::TempDirectory folder;
-    try {
-        InputScript::Load(folder / "missing.txt");
-        FAIL() << "read a missing file";
-    } catch (const ScriptError& error) {
-        EXPECT_EQ(error.line(), 0);
-        EXPECT_NE(std::string(error.what()).find("missing.txt"), std::string::npos);
+    std::filesystem::create_directory(folder / "scripts");
+    for (const char* name : {"missing.txt", "scripts"}) {
+        SCOPED_TRACE(name);
+        try {
+            InputScript::Load(folder / name);
+            FAIL() << "read " << name << " as a script";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(error.line(), 0);
+            EXPECT_NE(std::string(error.what()).find((folder / name).string()), std::string::npos);
+        }
+    }
+}
+
+TEST(InputScript, ErrorsShowTheScriptsUnprintableBytesEscaped) {
+    const struct {
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {"2 j\x1b[2Jump", "unknown command 'j\\x1b[2Jump'"},
+        {"\x07\x7f tap 1 1", "not '\\x07\\x7f'"},
+        {"2 key sp\xff"
+         "ce",
+         "unknown key 'sp\\xffce'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        try {
+            InputScript::Parse(c.text, "run\x01.txt");
+            FAIL() << "accepted a bad script";
+        } catch (const ScriptError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("run\\x01.txt:1: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(PrintableText, KeepsWhatPrintsAndEscapesEveryOtherByte) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Player 1 \u00e9t\u00e9 \u20ac", "Player 1 \u00e9t\u00e9 \u20ac"},
+        {"a\tb\nc\rd", "a\\x09b\\x0ac\\x0dd"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\x1b[31m", "\\x1b[31m"},
+        // A lone continuation byte, a cut sequence, an overlong slash, a surrogate.
+        {"\x80", "\\x80"},
+        {"\xe2\x82", "\\xe2\\x82"},
+        {"\xc0\xaf", "\\xc0\\xaf"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        // A C1 control, well formed but not printable.
+        {"\xc2\x85", "\\xc2\\x85"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(App::PrintableText(c.text), c.shown);
     }
 }
 

@@ -109,4 +109,34 @@ TEST(ProgramUnderXvfb, ATappingSessionIsDrawnAndItsBalancesAreShownAgainByTheNex
     EXPECT_FALSE(fresh.SameIn(again, kBalances));
 }
 
+TEST(ProgramUnderXvfb, ALandscapeWindowShowsTheWholeLayoutBetweenBarsAndTapsReachTheCharacter) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    // 1280x720 shows the layout at 3/4 of its size from x 437: the character's
+    // middle (270, 480) of the layout is window pixel (639.5, 360).
+    folder.Write("taps.txt", "5 tap 640 360\n7 tap 640 360\n9 tap 640 360\n");
+    ASSERT_EQ(RunInWindow(folder.Path(),
+                          "--size 1280x720 --frames 120 --script taps.txt --screenshot tapped.png "
+                          "--data-dir tapped"),
+              0);
+    ASSERT_EQ(
+        RunInWindow(folder.Path(), "--size 1280x720 --frames 120 --screenshot fresh.png --data-dir fresh"),
+        0);
+    const Picture tapped(folder / "tapped.png");
+    const Picture fresh(folder / "fresh.png");
+    ASSERT_TRUE(tapped.Loaded() && fresh.Loaded());
+
+    constexpr Region kLeftBar{0, 0, 437, 720};
+    constexpr Region kRightBar{842, 0, 438, 720};
+    constexpr Region kScaledCharacter{437 + 150, 307, 105, 105};
+    constexpr Region kScaledBalances{437 + 15, 147, 375, 138};
+    EXPECT_EQ(tapped.Colours(kLeftBar), 1u);
+    EXPECT_EQ(tapped.Colours(kRightBar), 1u);
+    EXPECT_EQ(tapped.At(0, 0), tapped.At(1279, 719)) << "both bars are the same black";
+    EXPECT_GT(tapped.Colours(kScaledCharacter), 20u);
+    EXPECT_FALSE(tapped.SameIn(fresh, kScaledBalances)) << "the taps paid nothing";
+}
+
 }  // namespace

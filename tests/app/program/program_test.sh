@@ -35,6 +35,9 @@ case "$case_name" in
     "$program" --headless --frames 5 --screenshot shot.png --data-dir data >out.txt 2>err.txt ||
       fail "the run ended with $?"
     is_png shot.png || fail "shot.png is not a PNG file"
+    # A second run loads the saved records; it tells nothing of them.
+    "$program" --headless --frames 5 --data-dir data >out.txt 2>err.txt || fail "the second run ended with $?"
+    [ ! -s err.txt ] || fail "a run over earlier saves wrote to standard error"
     ;;
 
   reproducible_and_scripted)
@@ -60,6 +63,17 @@ case "$case_name" in
     [ "$(wc -l <err.txt)" -eq 1 ] || fail "expected one line on standard error"
     grep -q -- "--headless" err.txt || fail "the message does not tell how to run headless"
     [ ! -e data ] || fail "the run wrote to its data folder before failing"
+    # A display that is named but unreachable: SDL would fall back to a
+    # driver that shows no window, and the run would go on unseen.
+    display=":$((900 + RANDOM % 90))"
+    while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((${display#:} + 1))"; done
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+      "$program" --frames 5 --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -ne 0 ] || fail "the run succeeded with the unreachable display $display"
+    grep -q "cannot reach the display (DISPLAY=$display).*--headless" err.txt ||
+      fail "the message does not name the display and --headless"
+    [ ! -e data ] || fail "the run wrote to its data folder before failing"
     ;;
 
   bad_command_line)
@@ -75,6 +89,29 @@ case "$case_name" in
     status=$?
     [ "$status" -eq 2 ] || fail "expected exit status 2, got $status"
     grep -q "script.txt:3:" err.txt || fail "the message does not name the line"
+    # A folder is no script, as a missing file is none.
+    mkdir scripts
+    "$program" --headless --frames 5 --script scripts --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 2 ] || fail "a folder as the script: expected exit status 2, got $status"
+    grep -q "cannot read the script scripts" err.txt || fail "the message does not name the folder"
+    ;;
+
+  bad_folders)
+    # A saves folder that is a file is told at the start, naming it: the run
+    # asks for no frame count, so only an error at the start ends it.
+    printf 'kept' >data
+    timeout 20 "$program" --headless --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 1 ] || fail "a file as the saves folder: expected exit status 1, got $status"
+    [ "$(wc -l <err.txt)" -eq 1 ] || fail "expected one line on standard error"
+    grep -q "the saves cannot be kept in data" err.txt || fail "the message does not name the folder"
+    [ "$(cat data)" = kept ] || fail "the file given as the saves folder was changed"
+    # A missing assets folder names the folder searched.
+    timeout 20 "$program" --headless --data-dir saves --assets-dir no-assets >out.txt 2>err.txt
+    status=$?
+    [ "$status" -eq 1 ] || fail "a missing assets folder: expected exit status 1, got $status"
+    grep -q "no assets folder at no-assets" err.txt || fail "the message does not name the assets folder"
     ;;
 
   window_under_xvfb)

@@ -144,4 +144,31 @@ TEST(RecordingAudioBackendTest, VoiceIdsAreNeverReusedAndStoppedVoicesIgnoreNewS
     EXPECT_EQ(backend.Play(AudioClip(), {}), AudioBackend::kNoVoice);
 }
 
+TEST(RecordingAudioBackendTest, ALongRunKeepsOnlyTheNewestPlaysAndEndsTheOldestOfTooManyVoices) {
+    RecordingAudioBackend backend({.history = 8, .voices = 3});
+    AudioBackend::Voice first = AudioBackend::kNoVoice;
+    AudioBackend::Voice last = AudioBackend::kNoVoice;
+    for (int i = 0; i < 100'000; ++i) {
+        last = backend.Play(AudioClip("tap.wav"), {});
+        if (i == 0) {
+            first = last;
+        }
+        if (i % 2 == 0) {
+            backend.Stop(last);
+        }
+    }
+    ASSERT_EQ(backend.Plays().size(), 8u);
+    EXPECT_EQ(backend.Plays().front().voice, last - 7);
+    EXPECT_EQ(backend.Plays().back().voice, last);
+    // Of the voices never stopped, the three newest sound on.
+    EXPECT_EQ(backend.PlayingCount(), 3u);
+    EXPECT_TRUE(backend.IsPlaying(last));
+    EXPECT_TRUE(backend.IsPlaying(last - 4));
+    EXPECT_FALSE(backend.IsPlaying(last - 6));
+    // A voice that ended lately is still told; the first is long forgotten.
+    EXPECT_EQ(backend.CurrentSettings(last - 1), VoiceSettings{});
+    EXPECT_EQ(backend.CurrentSettings(first), std::nullopt);
+    EXPECT_FALSE(backend.IsPlaying(first));
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ TEST(DataSettingsTest, ANewAssetWritesWithTheEngineUtilityWrapsAndLogs) {
     EXPECT_EQ(static_cast<int>(JsonType::Engine), 2);
 }
 
-TEST(DataSettingsTest, TheShippedAssetHoldsTheDefaults) {
+TEST(DataSettingsTest, TheShippedAssetWrapsWithTheEngineUtilityAndDoesNotLogEachRecord) {
     Platform::AssetTypes types;
     Modules::Data::Settings::RegisterDataAssetTypes(types);
     Platform::AssetLoader loader(Testing::SourceDirectory() / "assets", std::move(types));
@@ -32,7 +32,8 @@ TEST(DataSettingsTest, TheShippedAssetHoldsTheDefaults) {
     const auto settings = loader.Load<DataSettings>("settings/DataSettings.json");
     EXPECT_EQ(settings->JsonType(), JsonType::Engine);
     EXPECT_TRUE(settings->ConvertToByteCode());
-    EXPECT_TRUE(settings->LogSaveEvent());
+    // Logging every load would print the whole saved record at every start.
+    EXPECT_FALSE(settings->LogSaveEvent());
 }
 
 TEST(DataSettingsTest, DataSetsEachMemberPresentAndKeepsTheOthers) {

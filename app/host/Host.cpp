@@ -194,6 +194,7 @@ public:
             }
             summary.times.Record(workDone - start, Clock::now() - start);
         }
+        summary.frameFailures = engine_.frameFailureCount();
         return summary;
     }
 

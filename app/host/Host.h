@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "app/host/FrameTimes.h"
@@ -21,6 +22,8 @@ struct RunSummary {
     StopReason reason = StopReason::FramesDone;
     // Frames the engine stepped.
     int frames = 0;
+    // Exceptions from per-frame work that the engine reported and went past.
+    std::size_t frameFailures = 0;
     FrameTimes times;
 };
 
@@ -38,7 +41,8 @@ struct RunSummary {
 // Throws NoDisplayError (app/sdl/Video.h) when a window is asked for and
 // there is no display, ScriptError for a bad script, FontNotFoundError or
 // RenderError when drawing cannot be set up, HostError when the saves cannot
-// be written at the end, and whatever the game throws.
+// be written at the end, and whatever the game's set-up throws (per-frame
+// failures are counted in the summary instead).
 RunSummary Run(const HostOptions& options, const GameFactory& makeGame);
 
 }  // namespace App

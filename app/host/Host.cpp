@@ -221,6 +221,7 @@ public:
                 summary.times.Record(workDone - start, Clock::now() - start);
             }
         }
+        summary.frameFailures = engine_.frameFailureCount();
         return summary;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "app/host/FrameTimes.h"
@@ -22,6 +23,8 @@ struct RunSummary {
     StopReason reason = StopReason::FramesDone;
     // Frames the engine stepped.
     int frames = 0;
+    // Exceptions from per-frame work that the engine reported and went past.
+    std::size_t frameFailures = 0;
     // The frames' times, when the options ask for a report; empty otherwise.
     FrameTimes times;
 };
@@ -42,7 +45,8 @@ struct RunSummary {
 // RenderError when drawing cannot be set up, HostError before the game starts
 // when the assets folder is missing or the saves folder cannot hold the saves
 // (see RunFolders.h) and when the saves cannot be written at the end, and
-// whatever the game throws.
+// whatever the game's set-up throws (per-frame failures are counted in the
+// summary instead).
 RunSummary Run(const HostOptions& options, const GameFactory& makeGame);
 
 }  // namespace App

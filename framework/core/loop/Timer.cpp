@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/core/loop/LoopExtensions.h"
+#include "platform/engine/Time.h"
 
 namespace Modules::Loop {
 namespace {
@@ -26,6 +27,10 @@ Timer::Timer(TimeSpan span, bool isBackward, TickHandler tickCallback, EndHandle
     endCallback_.Add(std::move(endCallback));
 }
 
+Timer::~Timer() {
+    LoopExtensions::Stop(*this);
+}
+
 bool Timer::TargetReached() const {
     return isBackward_ ? currentSpan_ <= targetSpan_ : currentSpan_ >= targetSpan_;
 }
@@ -37,9 +42,21 @@ void Timer::Update(float deltaTime) {
         tickCallback_.Raise(currentSpan_);
         return;
     }
-    // Leave the loop first: the end handlers may restart or destroy the timer.
-    LoopExtensions::Stop(*this);
+    // Started again by its own end handler, the timer is called again in this
+    // same pass; it ends again at its next update instead.
+    const std::int32_t frame = Platform::Time::FrameCount();
+    if (endedInFrame_ == frame) {
+        return;
+    }
+    endedInFrame_ = frame;
+    const std::weak_ptr<char> alive = alive_;
     endCallback_.Raise();
+    if (alive.expired()) {
+        return;  // a handler destroyed the timer
+    }
+    // A handler that stopped it already leaves nothing to remove; one that
+    // started it again added an entry, which stays.
+    LoopExtensions::Stop(*this);
 }
 
 }  // namespace Modules::Loop

@@ -13,6 +13,7 @@
 
 #include "app/input/InputScript.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Collider.h"
@@ -47,6 +48,8 @@ struct Journal {
     // Frame in whose update the game throws, or raises SIGTERM; 0 for never.
     int throwAtFrame = 0;
     int signalAtFrame = 0;
+    // What it throws there: a set-up error, or a plain one from per-frame work.
+    bool setUpFails = false;
 };
 
 class FrameWatcher : public Platform::Component {
@@ -57,6 +60,9 @@ protected:
     void OnUpdate() override {
         const int frame = Platform::Engine::Current().clock().frameCount;
         if (frame == journal_->throwAtFrame) {
+            if (journal_->setUpFails) {
+                throw Platform::SetUpError("the game's set-up broke");
+            }
             throw std::runtime_error("the game broke");
         }
         if (frame == journal_->signalAtFrame) {
@@ -250,9 +256,21 @@ TEST_F(HostRunTest, SigtermEndsARunThroughTheNormalTeardown) {
     EXPECT_EQ(Saved("ended"), "yes");
 }
 
-TEST_F(HostRunTest, AGameThatThrowsStillEndsAndSavesBeforeTheErrorLeavesTheRun) {
+TEST_F(HostRunTest, AnErrorInPerFrameWorkIsCountedAndTheRunGoesOn) {
     journal->throwAtFrame = 2;
-    EXPECT_THROW(App::Run(Headless(5), Factory()), std::runtime_error);
+    testing::internal::CaptureStderr();
+    const App::RunSummary summary = App::Run(Headless(5), Factory());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(summary.frames, 5);
+    EXPECT_EQ(summary.frameFailures, 1u);
+    EXPECT_NE(reported.find("the game broke"), std::string::npos) << reported;
+    EXPECT_EQ(Saved("ended"), "yes");
+}
+
+TEST_F(HostRunTest, AGameWhoseSetUpFailsStillEndsAndSavesBeforeTheErrorLeavesTheRun) {
+    journal->throwAtFrame = 2;
+    journal->setUpFails = true;
+    EXPECT_THROW(App::Run(Headless(5), Factory()), Platform::SetUpError);
     EXPECT_EQ(journal->events,
               (std::vector<std::string>{"started", "game ended, scene alive", "scene torn down"}));
     EXPECT_EQ(Saved("ended"), "yes");

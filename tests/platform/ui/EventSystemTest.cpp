@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,23 @@ TEST_F(EventSystemTest, ATapClicksTheButtonUnderIt) {
 
     EXPECT_TRUE(events.Tap(scene(), {250, 50}));
     EXPECT_FALSE(events.Tap(scene(), {150, 50}));  // nothing there: the world may have it
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
+}
+
+TEST_F(EventSystemTest, AClickHandlerThatThrowsEndsOnlyItsOwnTap) {
+    auto& canvas = MakeCanvas();
+    auto& broken = MakeWidget<Button>("broken", canvas.gameObject(), {0, 0, 100, 100});
+    broken.onClick.AddListener([] { throw std::runtime_error("bad tap"); });
+    RecordingButton("right", canvas.gameObject(), {200, 0, 100, 100});
+
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(events.Tap(scene(), {50, 50}));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("Button"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("bad tap"), std::string::npos) << reported;
+    EXPECT_EQ(engine.frameFailureCount(), 1u);
+
+    events.Tap(scene(), {250, 50});
     EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
 }
 

@@ -334,6 +334,44 @@ TEST_F(Composition, DisposesInBindingOrderThenFreesInReverseCreationOrder) {
                        "PlayerData", "PlayerRemote", "IdentitySystem", "PunchSystem", "ClickSystem"}));
 }
 
+// Objects a DIManager made go before the objects they were made from: a row that
+// leaves its builder's list in its destructor finds the builder still there.
+
+class CardsBuilder : public Traced {
+public:
+    using Dependencies = Types<Journal&, DIManager&>;
+    CardsBuilder(Journal& journal, DIManager& diManager) : Traced(journal, "builder"), diManager(diManager) {}
+    std::vector<const void*> cards;
+    DIManager& diManager;
+};
+
+class Card : public Traced {
+public:
+    using Dependencies = Types<Journal&, CardsBuilder&>;
+    Card(Journal& journal, CardsBuilder& builder) : Traced(journal, "card"), builder(builder) {
+        builder.cards.push_back(this);
+    }
+    ~Card() override { std::erase(builder.cards, this); }  // reads freed memory when the builder went first
+    CardsBuilder& builder;
+};
+
+TEST(DIManagerInstantiate, FreesWhatItMadeBeforeTheObjectsItWasMadeFrom) {
+    Journal journal;
+    {
+        Container root("root");
+        root.Bind<Journal>().FromInstance(journal);
+        root.Bind<DIManager>().AsSingle();
+        root.Bind<CardsBuilder>().AsSingle();
+        root.Start();
+        CardsBuilder& builder = root.Resolve<CardsBuilder>();  // made after the DIManager it uses
+        builder.diManager.Instantiate<Card>();
+        builder.diManager.Instantiate<Card>();
+        ASSERT_EQ(builder.cards.size(), 2u);
+        journal.entries.clear();
+    }
+    EXPECT_EQ(journal.entries, (Entries{"free card", "free card", "free builder"}));
+}
+
 // The edge cases of BindInterfacesByParentAndSelfTo.
 
 struct Facade {};

@@ -260,13 +260,22 @@ TEST_F(LoopManagerTest, AnExceptionEndsThePassAndTheNextFrameStartsFromTheFirstE
         }
     };
 
+    Recorder late('L', journal, UpdateType::AfterFrame);
+    loop.Add(late);
+
     journal.clear();
-    EXPECT_THROW(Step(), std::runtime_error);
-    EXPECT_EQ(journal, "AB");
+    const int framesBefore = LoopManager::FramesCount();
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Step());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(journal, "ABL") << "the pass ends at the failing entry; the after-frame pass still runs";
+    EXPECT_EQ(LoopManager::FramesCount(), framesBefore + 1);
+    EXPECT_NE(reported.find("Recorder"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("update failed"), std::string::npos) << reported;
 
     // No trace of the broken pass is left: removals and passes work as usual.
     loop.Remove(a);
-    EXPECT_EQ(StepAndTake(), "BC");
+    EXPECT_EQ(StepAndTake(), "BCL");
 }
 
 // --- The frame count ---------------------------------------------------------

@@ -165,4 +165,61 @@ TEST_F(TimerTest, ATimerThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
     EXPECT_EQ(journal, "NNN");
 }
 
+// --- The end handler ---------------------------------------------------------
+
+TEST_F(TimerTest, TheEndIsReportedWhileTheTimerIsStillInTheLoop) {
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    bool listedAtTheEnd = false;
+    timer->endCallback().Add([&] { listedAtTheEnd = !loop.updatables().empty(); });
+    LoopExtensions::Start(*timer);
+    StepFrames(1, kFrame);
+    EXPECT_TRUE(listedAtTheEnd);
+    EXPECT_TRUE(loop.updatables().empty());
+}
+
+TEST_F(TimerTest, AnEndHandlerThatStopsTheTimerLeavesTheOtherEntriesListed) {
+    std::string journal;
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    Recorder next('N', journal);
+    timer->endCallback().Add([&] { LoopExtensions::Stop(*timer); });
+    LoopExtensions::Start(*timer);
+    LoopExtensions::Start(next);
+
+    StepFrames(3, kFrame);
+    EXPECT_EQ(ends, (std::vector<int>{1}));
+    EXPECT_EQ(journal, "NNN");
+    ASSERT_EQ(loop.updatables().size(), 1u);
+    EXPECT_EQ(loop.updatables()[0], &next);
+}
+
+TEST_F(TimerTest, AnEndHandlerThatRemovesTheTimerFromTheLoopLeavesTheOtherEntriesListed) {
+    std::string journal;
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    Recorder next('N', journal);
+    timer->endCallback().Add([&] { loop.Remove(*timer); });
+    LoopExtensions::Start(*timer);
+    LoopExtensions::Start(next);
+
+    StepFrames(2, kFrame);
+    EXPECT_EQ(ends, (std::vector<int>{1}));
+    EXPECT_EQ(journal, "NN");
+    ASSERT_EQ(loop.updatables().size(), 1u);
+    EXPECT_EQ(loop.updatables()[0], &next);
+}
+
+TEST_F(TimerTest, AnEndHandlerThatRestartsTheTimerHasItEndAgainOncePerFrame) {
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    int restarts = 0;
+    timer->endCallback().Add([&] {
+        if (restarts++ < 2) {
+            LoopExtensions::Start(*timer);
+        }
+    });
+    LoopExtensions::Start(*timer);
+
+    StepFrames(5, kFrame);
+    EXPECT_EQ(ends, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(loop.updatables().empty());
+}
+
 }  // namespace

@@ -192,4 +192,15 @@ TEST_F(TyperTest, ATyperThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
     EXPECT_EQ(journal, "NNN");
 }
 
+// --- Multi-byte characters ---------------------------------------------------
+
+TEST_F(TyperTest, ATyperTypesWholeCharactersOfAMultiByteText) {
+    // "a", then a 2-byte, a 3-byte and a 4-byte character, then "z".
+    Typer typer = MakeTyper("a\u00e9\u20ac\U0001F600z", 0.0f, 1, "");
+    LoopExtensions::Start(typer);
+    EXPECT_EQ(Run(6), (std::vector<std::string>{"a", "a\u00e9", "a\u00e9\u20ac", "a\u00e9\u20ac\U0001F600",
+                                                "a\u00e9\u20ac\U0001F600z", kNothing}));
+    EXPECT_FALSE(IsRunning(typer));
+}
+
 }  // namespace

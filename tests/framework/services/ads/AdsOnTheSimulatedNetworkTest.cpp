@@ -86,6 +86,8 @@ TEST_F(AdsOnTheSimulatedNetworkTest, AVideoClosedEarlyEndsWithoutPay) {
     Step(10);
     network->PressClose();
     Step(3);
+    EXPECT_FALSE(outcome.has_value()) << "a finish reported after the close would still count";
+    Step(Modules::Ads::RewardedListener::LATE_FINISH_FRAMES);
 
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(outcome, RewardedOutcome::ClosedEarly);

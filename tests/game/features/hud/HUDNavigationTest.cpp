@@ -309,6 +309,34 @@ INSTANTIATE_TEST_SUITE_P(
         Back{"Tasks", HUDToggle::Tasks, "TasksStateController", HUDToggle::Tasks, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HUDNavigationTest,
+       TheHeaderIsTheOneOfTheArgumentsTheHUDOpenedWithAndGoingBackShowsTheScreenReturnedTos) {
+    Start();
+    // Screens that open the HUD with a header of their own, as the screens still
+    // to come do; each time the player goes back to them through the settings.
+    const struct {
+        const char* key;
+        bool headerShown;
+        const char* headerText;
+    } screens[] = {{"StoreStateController", true, "Bargains"}, {"RouletteStateController", false, "Spin"}};
+    for (const auto& shown : screens) {
+        states()
+            .Open(StateArguments(shown.key, StateOptions::ClosePreviousAndAddToStack, 0))
+            .Open(HUDArguments(shown.headerShown, shown.headerText));
+        EXPECT_EQ(HeaderText(), shown.headerText);
+        EXPECT_EQ(HeaderShown(), shown.headerShown);
+
+        ASSERT_TRUE(Tap(HUDToggle::Settings));
+        EXPECT_EQ(HeaderText(), "Settings");
+        states().OpenPrevious();
+
+        EXPECT_EQ(TopKey(), shown.key);
+        ExpectHUDShownOverTheTop();
+        EXPECT_EQ(HeaderText(), shown.headerText);
+        EXPECT_EQ(HeaderShown(), shown.headerShown);
+    }
+}
+
 TEST_F(HUDNavigationTest, AfterManyNavigationsOneSettingsTapOpensTheSettingsOnce) {
     Start();
     for (int round = 0; round < 4; ++round) {
@@ -332,7 +360,8 @@ TEST_F(HUDNavigationTest, AfterManyNavigationsOneSettingsTapOpensTheSettingsOnce
 TEST_F(HUDNavigationTest, AToggleWhoseScreenIsNotInTheGameOpensNothing) {
     Start(Screens::HomeOnly);
     for (const HUDToggle toggle :
-         {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Settings}) {
+         {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Settings, HUDToggle::Store,
+          HUDToggle::Roulette, HUDToggle::Tasks}) {
         EXPECT_NO_THROW(Tap(toggle));
 
         EXPECT_EQ(states().Stack(0), std::vector<IStatable*>{&screen<MiningScreen>()});
@@ -345,6 +374,9 @@ TEST_F(HUDNavigationTest, AToggleWhoseScreenIsNotInTheGameOpensNothing) {
             << "the home toggle is on again";
         EXPECT_EQ(std::dynamic_pointer_cast<HUDArguments>(hudState().Arguments()), nullptr);
     }
+    // The taps still count: the sixth counted one asked for an interstitial.
+    EXPECT_EQ(InterstitialRequests(), 1u);
+    EXPECT_EQ(InterstitialsShown(), 1u);
 }
 
 TEST_F(HUDNavigationTest, APlainOpeningOverAScreenLeavesTheHeaderButShowsTheScreensToggle) {

@@ -19,6 +19,7 @@
 #include "game/features/hud/models/HUDArguments.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -408,6 +409,23 @@ TEST_F(HUDNavigationTest, GoingBackToAScreenOpenedWithoutHUDArgumentsLeavesTheHU
     EXPECT_TRUE(screen<MiningScreen>().isOpened);
     EXPECT_FALSE(hudState().IsOpened());
     EXPECT_FALSE(window().IsOpened());
+}
+
+TEST_F(HUDNavigationTest, ThePlainHomeButtonHasNoAction) {
+    Start();
+    auto* button = window().AirdropButtonTransform()->gameObject().GetComponent<Platform::UI::Button>();
+    ASSERT_NE(button, nullptr);
+    const std::size_t calls = network->Calls().size();
+
+    for (int press = 0; press < 6; ++press) {
+        EXPECT_TRUE(pointer.Click(*button));
+    }
+
+    EXPECT_EQ(states().Stack(0), std::vector<IStatable*>{&screen<MiningScreen>()});
+    EXPECT_EQ(screen<MiningScreen>().opens, 1);
+    ExpectHUDShownOverTheTop();
+    EXPECT_EQ(HeaderText(), "Home");
+    EXPECT_EQ(network->Calls().size(), calls) << "no advert is asked for";
 }
 
 TEST_F(HUDNavigationTest, AfterTheDisposeHooksTheToggleTapsReachNoController) {

@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
@@ -12,6 +13,11 @@ void TextField::SetCharacterLimit(int limit) {
 
 void TextField::SetTextComponent(Text* label) {
     label_ = label == nullptr ? Handle<Text>{} : label->GetHandle<Text>();
+    ShowText();
+}
+
+void TextField::SetPlaceholder(Graphic* placeholder) {
+    placeholder_ = placeholder == nullptr ? Handle<Graphic>{} : placeholder->GetHandle<Graphic>();
     ShowText();
 }
 
@@ -76,6 +82,9 @@ void TextField::Set(std::string_view text, bool notify) {
 void TextField::ShowText() const {
     if (Text* label = label_.Get()) {
         label->SetText(text_);
+    }
+    if (Graphic* placeholder = placeholder_.Get()) {
+        placeholder->SetEnabled(text_.empty());
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace Platform::UI {
 
+class Graphic;
 class Text;
 
 // A one-line text input. A click starts editing; typed text is added at the
@@ -17,7 +18,8 @@ class Text;
 // `onSubmit`, then ends the edit) and Escape or a press elsewhere ends the
 // edit; each end of an edit raises `onEndEdit`. The text is always valid UTF-8
 // without control characters and at most `characterLimit` characters long
-// (0: no limit); `onValueChanged` is raised when it changes.
+// (0: no limit); `onValueChanged` is raised when it changes. A placeholder
+// graphic, when set, is enabled only while the text is empty.
 class TextField : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<const std::string&> onValueChanged;
@@ -35,6 +37,8 @@ public:
 
     // A label that shows the text.
     void SetTextComponent(Text* label);
+    // A graphic (a hint such as "Your name") shown only while the text is empty.
+    void SetPlaceholder(Graphic* placeholder);
 
     bool isFocused() const { return focused_; }
     // Starts editing while interactable.
@@ -60,6 +64,7 @@ private:
     int characterLimit_ = 0;
     bool focused_ = false;
     Handle<Text> label_;
+    Handle<Graphic> placeholder_;
 };
 
 }  // namespace Platform::UI

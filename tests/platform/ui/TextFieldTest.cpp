@@ -58,6 +58,26 @@ TEST_F(TextFieldTest, APressElsewhereOrEscapeEndsTheEditWithoutSubmitting) {
     EXPECT_EQ(log, (std::vector<std::string>{"changed x", "end x", "end x"}));
 }
 
+TEST_F(TextFieldTest, ThePlaceholderShowsOnlyWhileTheTextIsEmpty) {
+    auto& hint = MakeRect("hint", field->gameObject(), {0, 0, 300, 50}).AddComponent<Platform::UI::Text>();
+    hint.SetText("Your name");
+    field->SetPlaceholder(&hint);
+    EXPECT_TRUE(hint.enabled());
+
+    events.Click(*field);
+    events.TypeText("A");
+    EXPECT_FALSE(hint.enabled());
+    events.PressKey(EditKey::Backspace);
+    EXPECT_TRUE(hint.enabled());
+    field->SetTextWithoutNotify("Bo");
+    EXPECT_FALSE(hint.enabled()) << "a text set without notice hides it too";
+
+    // A placeholder set over a field that holds text starts hidden.
+    auto& other = MakeRect("other", field->gameObject(), {0, 0, 300, 50}).AddComponent<Platform::UI::Text>();
+    field->SetPlaceholder(&other);
+    EXPECT_FALSE(other.enabled());
+}
+
 TEST_F(TextFieldTest, SubmittingAnEmptyTextPassesTheEmptyText) {
     events.Click(*field);
     events.PressKey(EditKey::Return);

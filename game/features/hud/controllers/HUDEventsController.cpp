@@ -58,6 +58,12 @@ void HUDEventsController::Initialize() {
     if (window == nullptr) {
         return;
     }
+    // The header as the window was made: what the HUD shows again when the player
+    // goes back to a screen below every opening with HUDArguments.
+    hudStateController_.SetBaseArguments(std::make_shared<Models::HUDArguments>(
+        window->HeaderObject() != nullptr && window->HeaderObject()->activeSelf(),
+        window->HeaderLabel() != nullptr ? std::optional<std::string>(window->HeaderLabel()->text())
+                                         : std::nullopt));
     subscribedWindow_ = window->GetHandle<Windows::HUDWindow>();
     windowSubscriptions_ = {
         window->OnSettingsButtonClicked().Add([this] { Window_OnSettingsButtonClicked(); }),
@@ -138,16 +144,10 @@ void HUDEventsController::HudStateController_OnOpened() {
     }
     const auto arguments = hudStateController_.Arguments();
     const int layer = arguments ? arguments->layer : 0;
+    // Plain arguments leave the header as it is.
     if (const auto hudArguments = std::dynamic_pointer_cast<Models::HUDArguments>(arguments)) {
-        // A return reopens with the latest navigation's arguments, which belong to
-        // the screen just left; the header follows the screen actually shown.
-        if (const HUDNavigation* shown = ShownNavigation(layer)) {
-            window->SetHeaderText(shown->DisplayName());
-            window->EnableHeader(shown->isHeaderActive);
-        } else {
-            window->SetHeaderText(hudArguments->displayName);
-            window->EnableHeader(hudArguments->isHeaderActive);
-        }
+        window->SetHeaderText(hudArguments->displayName);
+        window->EnableHeader(hudArguments->isHeaderActive);
     }
     ShowToggleOfShownScreen(layer);
 }

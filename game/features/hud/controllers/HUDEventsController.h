@@ -23,9 +23,11 @@ struct HUDNavigation;
 // home and tasks toggles are counted for the run, and every sixth requests an
 // interstitial before the screen changes; the settings toggle is not counted.
 //
-// Whenever the HUD opens, the toggle of the screen shown is the one that is on;
-// after a HUD opening with HUDArguments (a navigation or a return) the header is
-// that screen's. A toggle whose screen is not in the game opens nothing.
+// Whenever the HUD opens, the toggle of the screen shown is the one that is on.
+// The header takes its text and visibility from the HUDArguments the HUD opened
+// (or returned) with; plain arguments leave it as it is. A return to a screen
+// below every opening with HUDArguments shows the header as the window was made.
+// A toggle whose screen is not in the game opens nothing.
 class HUDEventsController final : public Platform::DI::IInitializable, public Platform::DI::IDisposable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable>;
@@ -36,7 +38,8 @@ public:
                         HUDStateController& hudStateController, HUDWindowController& hudWindowController);
 
     // Subscribes to the state's opened and closed events, then to the window's
-    // settings, roulette, store, home and tasks events (none without a window).
+    // settings, roulette, store, home and tasks events (none without a window);
+    // hands the window's header as made to the state as its base arguments.
     void Initialize() override;
     // Removes the same subscriptions in the same order.
     void Dispose() override;

@@ -15,7 +15,9 @@ namespace HUD::Controllers {
 // The HUD's application state. It is never on the stack of screens: it is
 // opened beside each screen, linked to it, and so closes with that screen and
 // returns with it. Every opening with HUDArguments while the HUD is closed is
-// remembered on a stack; a return reopens with the latest of them.
+// remembered on a stack. A return comes with going back to the screen below:
+// the arguments of the screen left are dropped and the HUD reopens with those
+// of the screen returned to.
 class HUDStateController final : public Modules::States::IStatable,
                                  public Modules::States::StateAttribute<"HUDStateController"> {
 public:
@@ -34,9 +36,15 @@ public:
     void Open(std::shared_ptr<Modules::States::StateArguments> arguments) override;
     // Marks the HUD closed and raises OnClosed (every time it is called).
     void Close() override;
-    // Reopens with the top of the stack (kept there). With an empty stack it does
-    // nothing at all; when already open it only takes the top as its arguments.
+    // While closed: drops the top of the stack (the screen left's), then reopens
+    // with the new top, or with the base arguments when no entry is left. With an
+    // empty stack it does nothing at all; when already open it only takes the top
+    // as its arguments.
     void Return() override;
+    // What a return reopens with once the stack holds no entry below the screen
+    // left: the header the HUD showed before any opening with HUDArguments. Null
+    // (the default): the arguments stay as they were.
+    void SetBaseArguments(std::shared_ptr<Models::HUDArguments> arguments);
     // Drops the top of the stack when there is one, then closes as Close does.
     void ReturnClose();
 
@@ -46,6 +54,7 @@ private:
     std::shared_ptr<Modules::States::StateArguments> arguments_;
     bool isOpened_ = false;
     std::vector<std::shared_ptr<Models::HUDArguments>> argumentsStack_;  // back is the top
+    std::shared_ptr<Models::HUDArguments> baseArguments_;
 };
 
 }  // namespace HUD::Controllers

@@ -103,10 +103,16 @@ void MiningEventsController::Execute() {
 
 void MiningEventsController::PlayerCurrencyController_OnCurrencyChanged(
     const Player::Controllers::PlayerCurrencyController::CurrencyModelPtr& model) {
-    if (Windows::MiningWindow* window = miningWindowController.Window();
-        window != nullptr && model != nullptr) {
-        window->SetCurrencyText(model->Key(), model->Value());
+    Windows::MiningWindow* window = miningWindowController.Window();
+    if (window == nullptr || model == nullptr) {
+        return;
     }
+    // The balance the wallet holds now: an earlier listener of the same change may
+    // have cleared the currency (a level-up clears the experience), and the model
+    // handed on still carries the value it had.
+    Player::Controllers::PlayerCurrencyController::CurrencyModelPtr held;
+    playerCurrencyController->TryGetCurrency(model->Key(), held);
+    window->SetCurrencyText(model->Key(), held != nullptr ? held->Value() : model->Value());
 }
 
 void MiningEventsController::PlayerCurrencyController_OnResourceChanged(

@@ -13,6 +13,8 @@
 #include "framework/core/loop/IExecutable.h"
 #include "framework/core/loop/IUpdatable.h"
 #include "framework/core/signals/SignalsManager.h"
+#include "framework/services/audio/AudioContainer.h"
+#include "framework/services/audio/AudioManager.h"
 #include "framework/services/data/DataManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "game/core/common/keys/CommonKeys.h"
@@ -24,6 +26,7 @@
 #include "game/core/player/managers/PlayerManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/assets/AssetLoadError.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
@@ -219,6 +222,29 @@ TEST_F(GameSceneTest, TappingWithoutEnergyWarnsInsteadOfPaying) {
 }  // namespace
 
 namespace {
+
+TEST_F(GameSceneTest, TheMelodyLoopsFromTheStartOnTheMelodySourceAndTheMusicSwitchMutesIt) {
+    auto game = Load();
+    Step(2);
+
+    Platform::GameObject* audioObject = scene().Find("Audio");
+    ASSERT_NE(audioObject, nullptr);
+    Platform::AudioSource* melody =
+        audioObject->GetComponent<Modules::Audio::AudioContainer>()->MelodySource();
+    ASSERT_NE(melody, nullptr);
+    EXPECT_EQ(melody->clip().file().filename(), "melody.wav");
+    EXPECT_TRUE(std::filesystem::exists(melody->clip().file())) << melody->clip().file();
+    EXPECT_TRUE(melody->loop());
+    EXPECT_TRUE(melody->isPlaying());
+    ASSERT_FALSE(audio->Plays().empty());
+    EXPECT_EQ(audio->Plays()[0].voice, melody->voice()) << "it is the first thing that plays";
+
+    auto& manager = game->container().Resolve<Modules::Audio::AudioManager>();
+    manager.EnableMusic(false);
+    EXPECT_TRUE(audio->CurrentSettings(melody->voice())->muted);
+    manager.EnableMusic(true);
+    EXPECT_FALSE(audio->CurrentSettings(melody->voice())->muted);
+}
 
 TEST_F(GameSceneTest, AfterStartUpTheHomeStateIsAloneOnTheStackWithTheHudLinkedToIt) {
     auto game = Load();

@@ -106,10 +106,12 @@ TEST_F(HomeScreenTest, ExperienceMovesTheBarAndALevelUpWritesTheLevelBeforeTheBa
     EXPECT_EQ(ExperienceText(), "90");
     EXPECT_FLOAT_EQ(Bar().value(), 90.0f);
 
-    // Reaching the threshold: the level text changes, then the bar shows the
-    // new level empty, as the wallet no longer holds experience.
+    // Reaching the threshold: the level text changes, then the bar and the
+    // experience panel show the new level empty, as the wallet no longer holds
+    // experience.
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 10.0f, model));
     EXPECT_EQ(LevelText(), "5");
+    EXPECT_EQ(ExperienceText(), "0");
     EXPECT_FLOAT_EQ(Bar().value(), 0.0f);
     EXPECT_FLOAT_EQ(Bar().maxValue(), 100.0f);
     EXPECT_THAT(seen, ElementsAre("bar 90 at level 4", "bar 0 at level 5"));

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "framework/core/common/TimeSpan.h"
-#include "framework/core/loop/Event.h"
 #include "framework/core/loop/IUpdatable.h"
+#include "platform/core/Event.h"
 
 namespace Modules::Loop {
 
@@ -22,14 +22,15 @@ public:
     using EndHandler = std::function<void()>;
 
     // Counting down (`isBackward`) runs from `span` to zero; counting up from zero
-    // to `span`. The given handlers, when set, are added to the two events.
+    // to `span`. The given handlers, when set, are connected to the two events
+    // for the timer's life.
     Timer(TimeSpan span, bool isBackward, TickHandler tickCallback = {}, EndHandler endCallback = {});
 
     // Raised with the new span after each step.
-    Event<TimeSpan>& tickCallback() { return tickCallback_; }
+    Platform::Sink<TimeSpan> tickCallback() { return tickCallback_; }
     // Raised on the update after the target was reached. The timer has already
     // left the loop, so a handler may start it again or destroy it.
-    Event<>& endCallback() { return endCallback_; }
+    Platform::Sink<> endCallback() { return endCallback_; }
 
     void Update(float deltaTime) override;
 
@@ -40,8 +41,10 @@ public:
 private:
     bool TargetReached() const;
 
-    Event<TimeSpan> tickCallback_;
-    Event<> endCallback_;
+    Platform::Event<TimeSpan> tickCallback_;
+    Platform::Event<> endCallback_;
+    Platform::Connection givenTickHandler_;
+    Platform::Connection givenEndHandler_;
     TimeSpan currentSpan_;
     TimeSpan targetSpan_;
     bool isBackward_;

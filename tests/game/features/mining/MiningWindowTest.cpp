@@ -13,6 +13,7 @@
 #include "game/features/mining/view/ResourcePanel.h"
 #include "game/features/mining/windows/MiningWindow.h"
 #include "platform/assets/ComponentDataError.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
@@ -175,10 +176,12 @@ TEST_F(MiningWindowTest, PanelTransformsAreThoseOfThePanelsOfTheKey) {
 }
 
 TEST_F(MiningWindowTest, TheNicknameInputSubmitsWhatWasTypedAndTheWindowDoesNotShowANickname) {
+    std::vector<Platform::Connection> connections;
     MiningWindow& window = Window();
     windows.manager->Open(window, Modules::UI::Windows::WindowArguments());
     std::vector<std::string> submitted;
-    window.OnNicknameSubmitted().Add([&](const std::string& nickname) { submitted.push_back(nickname); });
+    connections.push_back(window.OnNicknameSubmitted().Connect(
+        [&](const std::string& nickname) { submitted.push_back(nickname); }));
 
     events.ClickByName(scene(), "Nickname");
     events.TypeText(" Bo b ");

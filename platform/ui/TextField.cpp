@@ -33,7 +33,7 @@ void TextField::DeactivateInputField() {
     }
     focused_ = false;
     const std::string edited = text_;
-    onEndEdit.Invoke(edited);
+    onEndEdit.Raise(edited);
 }
 
 void TextField::TypeText(std::string_view typed) {
@@ -54,7 +54,7 @@ void TextField::Submit() {
     }
     // Copied: a submit handler may change the text.
     const std::string submitted = text_;
-    onSubmit.Invoke(submitted);
+    onSubmit.Raise(submitted);
     DeactivateInputField();
 }
 
@@ -75,7 +75,7 @@ void TextField::Set(std::string_view text, bool notify) {
     if (notify) {
         // Copied: a handler may change the text again while others still read it.
         const std::string changed = text_;
-        onValueChanged.Invoke(changed);
+        onValueChanged.Raise(changed);
     }
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform::UI {
 
@@ -22,9 +22,9 @@ class Text;
 // graphic, when set, is enabled only while the text is empty.
 class TextField : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<const std::string&> onValueChanged;
-    UIEvent<const std::string&> onEndEdit;
-    UIEvent<const std::string&> onSubmit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+    Event<const std::string&> onSubmit;
 
     const std::string& text() const { return text_; }
     // Cleans and cuts the text, then raises the change when it differs.

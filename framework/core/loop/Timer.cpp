@@ -23,8 +23,8 @@ Timer::Timer(TimeSpan span, bool isBackward, TickHandler tickCallback, EndHandle
     : currentSpan_(isBackward ? span : TimeSpan::zero()),
       targetSpan_(isBackward ? TimeSpan::zero() : span),
       isBackward_(isBackward) {
-    tickCallback_.Add(std::move(tickCallback));
-    endCallback_.Add(std::move(endCallback));
+    givenTickHandler_ = tickCallback_.Connect(std::move(tickCallback));
+    givenEndHandler_ = endCallback_.Connect(std::move(endCallback));
 }
 
 Timer::~Timer() {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "framework/core/common/TimeSpan.h"
-#include "framework/core/loop/Event.h"
 #include "framework/core/loop/IUpdatable.h"
+#include "platform/core/Event.h"
 
 namespace Modules::Loop {
 
@@ -29,7 +29,8 @@ public:
     using EndHandler = std::function<void()>;
 
     // Counting down (`isBackward`) runs from `span` to zero; counting up from zero
-    // to `span`. The given handlers, when set, are added to the two events.
+    // to `span`. The given handlers, when set, are connected to the two events
+    // for the timer's life.
     Timer(TimeSpan span, bool isBackward, TickHandler tickCallback = {}, EndHandler endCallback = {});
     // A timer is tied to the loop entries that refer to it.
     Timer(const Timer&) = delete;
@@ -38,10 +39,10 @@ public:
     ~Timer() override;
 
     // Raised with the new span after each step.
-    Event<TimeSpan>& tickCallback() { return tickCallback_; }
+    Platform::Sink<TimeSpan> tickCallback() { return tickCallback_; }
     // Raised on the update after the target was reached, before the timer leaves
     // the loop.
-    Event<>& endCallback() { return endCallback_; }
+    Platform::Sink<> endCallback() { return endCallback_; }
 
     void Update(float deltaTime) override;
 
@@ -52,8 +53,10 @@ public:
 private:
     bool TargetReached() const;
 
-    Event<TimeSpan> tickCallback_;
-    Event<> endCallback_;
+    Platform::Event<TimeSpan> tickCallback_;
+    Platform::Event<> endCallback_;
+    Platform::Connection givenTickHandler_;
+    Platform::Connection givenEndHandler_;
     TimeSpan currentSpan_;
     TimeSpan targetSpan_;
     bool isBackward_;

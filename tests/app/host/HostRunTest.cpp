@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/input/InputScript.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameWork.h"
 #include "platform/engine/GameObject.h"
@@ -105,10 +106,11 @@ public:
         rect.SetPivot({0, 0});
         rect.SetSizeDelta({100, 100});
         go.AddComponent<UI::Image>();
-        go.AddComponent<UI::Button>().onClick.AddListener([journal = journal_, &engine = services.engine] {
-            ++journal->clicks;
-            journal->clickFrames.push_back(engine.clock().frameCount);
-        });
+        connections.push_back(
+            go.AddComponent<UI::Button>().onClick.Connect([journal = journal_, &engine = services.engine] {
+                ++journal->clicks;
+                journal->clickFrames.push_back(engine.clock().frameCount);
+            }));
         journal_->events.push_back("started");
     }
 
@@ -122,6 +124,7 @@ public:
 private:
     GameServices services_;
     std::shared_ptr<Journal> journal_;
+    std::vector<Platform::Connection> connections;
 };
 
 class HostRunTest : public ::testing::Test {

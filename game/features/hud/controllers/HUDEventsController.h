@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "framework/core/loop/Event.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "game/features/hud/controllers/HUDStateController.h"
 #include "game/features/hud/controllers/HUDWindowController.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
-#include "platform/engine/Handle.h"
 
 namespace HUD::Controllers {
 
@@ -41,7 +40,7 @@ public:
     // settings, roulette, store, home and tasks events (none without a window);
     // hands the window's header as made to the state as its base arguments.
     void Initialize() override;
-    // Removes the same subscriptions in the same order.
+    // Removes the same subscriptions.
     void Dispose() override;
 
 private:
@@ -66,11 +65,8 @@ private:
     // Counted navigation taps of this run; never saved.
     std::int32_t clicksCount_ = 0;
 
-    Modules::Loop::HandlerId openedSubscription_ = Modules::Loop::HandlerId::None;
-    Modules::Loop::HandlerId closedSubscription_ = Modules::Loop::HandlerId::None;
-    // The window subscribed to, and the five subscriptions in subscription order.
-    Platform::Handle<Windows::HUDWindow> subscribedWindow_;
-    std::array<Modules::Loop::HandlerId, 5> windowSubscriptions_{};
+    // The state's and the window's events, in subscription order.
+    std::vector<Platform::Connection> subscriptions_;
 };
 
 }  // namespace HUD::Controllers

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/loop/Event.h"
 #include "framework/ui/states/IStatable.h"
 #include "framework/ui/states/StateArguments.h"
 #include "framework/ui/states/StateAttribute.h"
 #include "game/features/hud/models/HUDArguments.h"
+#include "platform/core/Event.h"
 #include "platform/di/Types.h"
 
 namespace HUD::Controllers {
@@ -23,8 +23,8 @@ class HUDStateController final : public Modules::States::IStatable,
 public:
     using Interfaces = Platform::DI::Types<Modules::States::IStatable>;
 
-    Modules::Loop::Event<>& OnOpened() { return onOpened_; }
-    Modules::Loop::Event<>& OnClosed() { return onClosed_; }
+    Platform::Sink<> OnOpened() { return onOpened_; }
+    Platform::Sink<> OnClosed() { return onClosed_; }
 
     // The arguments of the last Open or Return; null before the first.
     std::shared_ptr<Modules::States::StateArguments> Arguments() const override { return arguments_; }
@@ -49,8 +49,8 @@ public:
     void ReturnClose();
 
 private:
-    Modules::Loop::Event<> onOpened_;
-    Modules::Loop::Event<> onClosed_;
+    Platform::Event<> onOpened_;
+    Platform::Event<> onClosed_;
     std::shared_ptr<Modules::States::StateArguments> arguments_;
     bool isOpened_ = false;
     std::vector<std::shared_ptr<Models::HUDArguments>> argumentsStack_;  // back is the top

@@ -45,40 +45,27 @@ MiningEventsController::MiningEventsController(Modules::States::StatesManager& /
     playerLevelController =
         TakeController<Player::Controllers::PlayerLevelController>(playerManager, "level controller");
     // Kept as long as this controller lives; the dispose hook leaves them.
-    stateOpenedHandler_ = miningStateController.OnOpened().Add([this] { HudStateController_OnOpened(); });
-    stateClosedHandler_ = miningStateController.OnClosed().Add([this] { HudStateController_OnClosed(); });
-}
-
-MiningEventsController::~MiningEventsController() {
-    miningStateController_.OnOpened().Remove(stateOpenedHandler_);
-    miningStateController_.OnClosed().Remove(stateClosedHandler_);
+    stateOpened_ = miningStateController.OnOpened().Connect([this] { HudStateController_OnOpened(); });
+    stateClosed_ = miningStateController.OnClosed().Connect([this] { HudStateController_OnClosed(); });
 }
 
 void MiningEventsController::Initialize() {
-    currencyChangedHandler_ = playerCurrencyController->OnCurrencyChanged().Add(
-        [this](const auto& model) { PlayerCurrencyController_OnCurrencyChanged(model); });
-    resourceChangedHandler_ = playerCurrencyController->OnResourceChanged().Add(
-        [this](const auto& model) { PlayerCurrencyController_OnResourceChanged(model); });
-    levelChangedHandler_ = playerLevelController->OnLevelChanged().Add(
-        [this](int level) { PlayerLevelController_OnLevelChanged(level); });
-    progressChangedHandler_ = playerLevelController->OnProgressChanged().Add(
-        [this](float current, float max) { PlayerLevelController_OnProgressChanged(current, max); });
+    subscriptions_.push_back(playerCurrencyController->OnCurrencyChanged().Connect(
+        [this](const auto& model) { PlayerCurrencyController_OnCurrencyChanged(model); }));
+    subscriptions_.push_back(playerCurrencyController->OnResourceChanged().Connect(
+        [this](const auto& model) { PlayerCurrencyController_OnResourceChanged(model); }));
+    subscriptions_.push_back(playerLevelController->OnLevelChanged().Connect(
+        [this](int level) { PlayerLevelController_OnLevelChanged(level); }));
+    subscriptions_.push_back(playerLevelController->OnProgressChanged().Connect(
+        [this](float current, float max) { PlayerLevelController_OnProgressChanged(current, max); }));
     if (Windows::MiningWindow* window = miningWindowController.Window()) {
-        nicknameSubmittedHandler_ = window->OnNicknameSubmitted().Add(
-            [this](const std::string& nickname) { Window_OnNicknameSubmitted(nickname); });
+        subscriptions_.push_back(window->OnNicknameSubmitted().Connect(
+            [this](const std::string& nickname) { Window_OnNicknameSubmitted(nickname); }));
     }
 }
 
 void MiningEventsController::Dispose() {
-    playerCurrencyController->OnCurrencyChanged().Remove(currencyChangedHandler_);
-    playerCurrencyController->OnResourceChanged().Remove(resourceChangedHandler_);
-    playerLevelController->OnLevelChanged().Remove(levelChangedHandler_);
-    playerLevelController->OnProgressChanged().Remove(progressChangedHandler_);
-    if (Windows::MiningWindow* window = miningWindowController.Window()) {
-        window->OnNicknameSubmitted().Remove(nicknameSubmittedHandler_);
-    }
-    currencyChangedHandler_ = resourceChangedHandler_ = levelChangedHandler_ = progressChangedHandler_ =
-        nicknameSubmittedHandler_ = Modules::Loop::HandlerId::None;
+    subscriptions_.clear();
 }
 
 void MiningEventsController::Execute() {

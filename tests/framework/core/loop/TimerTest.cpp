@@ -10,6 +10,7 @@
 
 #include "Recorder.h"
 #include "framework/core/loop/LoopExtensions.h"
+#include "platform/core/Event.h"
 #include "support/LoopFixture.h"
 
 namespace {
@@ -117,15 +118,16 @@ TEST_F(TimerTest, ATimerRestartedAfterItsEndEndsAgainAtItsNextUpdate) {
 }
 
 TEST_F(TimerTest, AnEndHandlerMayDestroyTheTimer) {
+    std::vector<Platform::Connection> connections;
     auto timer = MakeTimer(TimeSpan::zero(), false);
     int endsSeen = 0;
-    timer->endCallback().Add([&] { timer.reset(); });
-    timer->endCallback().Add([&] { ++endsSeen; });
+    connections.push_back(timer->endCallback().Connect([&] { timer.reset(); }));
+    connections.push_back(timer->endCallback().Connect([&] { ++endsSeen; }));
     LoopExtensions::Start(*timer);
 
     StepFrames(2, kFrame);
     EXPECT_EQ(timer, nullptr);
-    EXPECT_EQ(endsSeen, 1);
+    EXPECT_EQ(endsSeen, 0);  // its event went with it: the later handler is not called
     EXPECT_TRUE(loop.updatables().empty());
 }
 
@@ -143,11 +145,11 @@ TEST_F(TimerTest, AnOwnerMayStopTheTimerEarly) {
 TEST_F(TimerTest, ARemovedTickHandlerIsNoLongerCalled) {
     auto timer = MakeTimer(std::chrono::seconds(1), false);
     int extraTicks = 0;
-    const auto extra = timer->tickCallback().Add([&](TimeSpan) { ++extraTicks; });
+    Platform::Connection extra = timer->tickCallback().Connect([&](TimeSpan) { ++extraTicks; });
     LoopExtensions::Start(*timer);
 
     StepFrames(1, 0.4f);
-    EXPECT_TRUE(timer->tickCallback().Remove(extra));
+    EXPECT_TRUE(extra.Disconnect());
     StepFrames(1, 0.4f);
     EXPECT_EQ(extraTicks, 1);
     EXPECT_EQ(ticks.size(), 2u);
@@ -170,7 +172,8 @@ TEST_F(TimerTest, ATimerThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
 TEST_F(TimerTest, TheEndIsReportedWhileTheTimerIsStillInTheLoop) {
     auto timer = MakeTimer(TimeSpan::zero(), false);
     bool listedAtTheEnd = false;
-    timer->endCallback().Add([&] { listedAtTheEnd = !loop.updatables().empty(); });
+    const Platform::Connection endHandler =
+        timer->endCallback().Connect([&] { listedAtTheEnd = !loop.updatables().empty(); });
     LoopExtensions::Start(*timer);
     StepFrames(1, kFrame);
     EXPECT_TRUE(listedAtTheEnd);
@@ -181,7 +184,8 @@ TEST_F(TimerTest, AnEndHandlerThatStopsTheTimerLeavesTheOtherEntriesListed) {
     std::string journal;
     auto timer = MakeTimer(TimeSpan::zero(), false);
     Recorder next('N', journal);
-    timer->endCallback().Add([&] { LoopExtensions::Stop(*timer); });
+    const Platform::Connection endHandler =
+        timer->endCallback().Connect([&] { LoopExtensions::Stop(*timer); });
     LoopExtensions::Start(*timer);
     LoopExtensions::Start(next);
 
@@ -196,7 +200,7 @@ TEST_F(TimerTest, AnEndHandlerThatRemovesTheTimerFromTheLoopLeavesTheOtherEntrie
     std::string journal;
     auto timer = MakeTimer(TimeSpan::zero(), false);
     Recorder next('N', journal);
-    timer->endCallback().Add([&] { loop.Remove(*timer); });
+    const Platform::Connection endHandler = timer->endCallback().Connect([&] { loop.Remove(*timer); });
     LoopExtensions::Start(*timer);
     LoopExtensions::Start(next);
 
@@ -210,7 +214,7 @@ TEST_F(TimerTest, AnEndHandlerThatRemovesTheTimerFromTheLoopLeavesTheOtherEntrie
 TEST_F(TimerTest, AnEndHandlerThatRestartsTheTimerHasItEndAgainOncePerFrame) {
     auto timer = MakeTimer(TimeSpan::zero(), false);
     int restarts = 0;
-    timer->endCallback().Add([&] {
+    const Platform::Connection endHandler = timer->endCallback().Connect([&] {
         if (restarts++ < 2) {
             LoopExtensions::Start(*timer);
         }

@@ -432,7 +432,7 @@ TEST_F(HUDNavigationTest, AfterTheDisposeHooksTheToggleTapsReachNoController) {
     Start();
     HUDWindow& hud = window();
     root.Dispose();
-    EXPECT_FALSE(hud.OnStoreButtonClicked().HasHandlers());
+    EXPECT_EQ(hud.OnStoreButtonClicked().ConnectionCount(), 0u);
     EXPECT_NO_THROW(pointer.Click(*hud.ToggleOf(HUDToggle::Store)));
 }
 

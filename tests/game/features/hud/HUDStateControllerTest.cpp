@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/features/hud/models/HUDArguments.h"
+#include "platform/core/Event.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using Modules::States::StateOptions;
 class HUDStateControllerTest : public ::testing::Test {
 protected:
     HUDStateControllerTest() {
-        state.OnOpened().Add([this] { trace.push_back("opened"); });
-        state.OnClosed().Add([this] { trace.push_back("closed"); });
+        connections.push_back(state.OnOpened().Connect([this] { trace.push_back("opened"); }));
+        connections.push_back(state.OnClosed().Connect([this] { trace.push_back("closed"); }));
     }
 
     static std::shared_ptr<HUDArguments> Header(const char* text) {
@@ -32,6 +33,7 @@ protected:
 
     HUDStateController state;
     std::vector<std::string> trace;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(HUDStateControllerTest, HUDArgumentsOpenTheHUDStateLinkedOnLayerZero) {

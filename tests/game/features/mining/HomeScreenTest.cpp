@@ -16,6 +16,7 @@
 #include "game/core/common/keys/CommonKeys.h"
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/features/mining/view/AmountTexts.h"
+#include "platform/core/Event.h"
 
 namespace {
 
@@ -95,11 +96,12 @@ TEST_F(HomeScreenTest, EveryWalletChangeIsShownAtOnceWhileTheWindowIsHidden) {
 }
 
 TEST_F(HomeScreenTest, ExperienceMovesTheBarAndALevelUpWritesTheLevelBeforeTheBar) {
+    std::vector<Platform::Connection> connections;
     Start(Holding(0.0f, 60.0f, Energy(5.0f), 4));
     std::vector<std::string> seen;
-    Bar().onValueChanged.AddListener([&](float value) {
+    connections.push_back(Bar().onValueChanged.Connect([&](float value) {
         seen.push_back("bar " + std::to_string(static_cast<int>(value)) + " at level " + LevelText());
-    });
+    }));
     PlayerCurrencyController::CurrencyModelPtr model;
 
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 30.0f, model));
@@ -192,10 +194,10 @@ TEST_F(HomeScreenTest, ACurrencyWithoutAPanelChangesNothingOnScreen) {
 TEST_F(HomeScreenTest, ASubmittedNicknameBecomesThePlayersAsTyped) {
     Start(Holding(0.0f, 0.0f, Energy(5.0f)));
 
-    Window().OnNicknameSubmitted().Raise("  Ana  ");
+    SubmitNickname("  Ana  ");
     EXPECT_EQ(nickname->Nickname(), "  Ana  ");
     EXPECT_EQ(player->Stored().nickname, "  Ana  ");
-    Window().OnNicknameSubmitted().Raise("");
+    SubmitNickname("");
     EXPECT_EQ(nickname->Nickname(), "");
     EXPECT_EQ(player->Stored().nickname, "");
 }
@@ -207,7 +209,7 @@ TEST_F(HomeScreenTest, AfterTheDisposeHookNothingReachesTheWindowOrTheNickname) 
     PlayerCurrencyController::CurrencyModelPtr model;
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::CoinKey, 1.0f, model));
     ASSERT_TRUE(player->wallet->TryRemoveResource(CommonKeys::EnergyKey, 1.0f));
-    Window().OnNicknameSubmitted().Raise("Late");
+    SubmitNickname("Late");
 
     EXPECT_EQ(CoinText(), "1");
     EXPECT_EQ(EnergyText(), "5/10");

@@ -16,6 +16,7 @@
 #include "game/features/mining/windows/MiningWindow.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentDataError.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
@@ -222,10 +223,12 @@ TEST_F(MiningWindowTest, PanelTransformsAreThoseOfThePanelsOfTheKey) {
 }
 
 TEST_F(MiningWindowTest, TheNicknameInputSubmitsWhatWasTypedAndTheWindowDoesNotShowANickname) {
+    std::vector<Platform::Connection> connections;
     MiningWindow& window = Window();
     windows.manager->Open(window, Modules::UI::Windows::WindowArguments());
     std::vector<std::string> submitted;
-    window.OnNicknameSubmitted().Add([&](const std::string& nickname) { submitted.push_back(nickname); });
+    connections.push_back(window.OnNicknameSubmitted().Connect(
+        [&](const std::string& nickname) { submitted.push_back(nickname); }));
 
     events.ClickByName(scene(), "Nickname");
     events.TypeText(" Bo b ");

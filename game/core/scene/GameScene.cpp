@@ -33,6 +33,7 @@
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
+#include "game/features/store/configs/StoreRemoteRecords.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"
@@ -58,6 +59,7 @@ Platform::AssetTypes SettingsTypes() {
     Modules::Ads::RegisterAdsAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     RegisterCoreRemoteRecords(records);
+    Store::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);

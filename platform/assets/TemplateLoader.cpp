@@ -6,6 +6,7 @@
 
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/ComponentDataError.h"
 
 namespace Platform {
 
@@ -159,7 +160,15 @@ ObjectTemplate TemplateLoader::Build(const Json& data, const std::filesystem::pa
         if (add == nullptr) {
             throw AssetLoadError(file, "unknown component type \"" + type->get<std::string>() + "\"");
         }
-        result.components.push_back([add = *add, entry](GameObject& object) { add(object, entry); });
+        // A component entry is applied when the template is instantiated, long after
+        // the file was read: its errors name the file, as the reader's own do.
+        result.components.push_back([add = *add, entry, file = file.generic_string()](GameObject& object) {
+            try {
+                add(object, entry);
+            } catch (const ComponentDataError& error) {
+                throw ComponentDataError(file + ": " + error.what());
+            }
+        });
     }
     for (const Json& child : ArrayMember(data, "children", file)) {
         result.children.push_back(Build(child, file));

@@ -14,6 +14,7 @@
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
 #include "game/features/rewards/installers/RewardsInstaller.h"
+#include "game/features/store/installers/StoreInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 
@@ -25,6 +26,7 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Player::Installers::InstallPlayer(container);
     Mining::Installers::InstallMining(container);
     HUD::Installers::InstallHUD(container);
+    Store::Installers::InstallStore(container);
     Rewards::Installers::InstallRewards(container);
     Modifications::Installers::InstallModifications(container);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/assets/AssetLoadError.h"
+#include "platform/assets/ComponentDataError.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/TempDirectory.h"
@@ -29,6 +30,9 @@ protected:
     TemplateLoaderTest() {
         types.Register("Label", [](Platform::GameObject& object, const Platform::Serialization::Json& data) {
             object.AddComponent<Label>().text = data.value("text", std::string("default"));
+        });
+        types.Register("Broken", [](Platform::GameObject&, const Platform::Serialization::Json&) {
+            throw Platform::ComponentDataError("component \"Broken\": \"size\" must be at least 1");
         });
     }
 
@@ -107,6 +111,19 @@ TEST_F(TemplateLoaderTest, BrokenFilesAreErrorsNamingTheFileAndTheFault) {
         EXPECT_THAT(LoadError(example.file), HasSubstr(example.fault)) << example.file;
     }
     EXPECT_THAT(LoadError("missing.json"), HasSubstr("missing.json"));
+}
+
+TEST_F(TemplateLoaderTest, AComponentEntryRefusedWhenInstantiatedNamesItsFileAndItsField) {
+    root.Write("card.json", R"({"name": "Card", "components": [{"type": "Broken"}]})");
+    root.Write("grid.json", R"({"name": "Grid", "children": [{"template": "card.json"}]})");
+    const auto grid = loader.Load("grid.json");
+
+    try {
+        scene().Instantiate(*grid);
+        FAIL() << "no error";
+    } catch (const Platform::ComponentDataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("card.json: component \"Broken\": \"size\" must be at least 1"));
+    }
 }
 
 TEST(ComponentTypesTest, ATagRegisteredTwiceIsASetUpError) {

@@ -25,7 +25,8 @@ bool RewardsFactory::TryCreateModel(const Configs::RewardData* data,
         std::shared_ptr<Modifications::Models::ModificationModel> modificationModel;
         if (modificationsFactory_.TryCreateModificationModel(modification->modification.get(),
                                                              modificationModel)) {
-            rewardModel = std::make_shared<Models::ModificationRewardModel>(modificationModel);
+            rewardModel = std::make_shared<Models::ModificationRewardModel>(modificationModel,
+                                                                            modification->modification);
         }
     }
     return rewardModel != nullptr;

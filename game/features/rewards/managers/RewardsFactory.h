@@ -29,7 +29,6 @@ public:
     // reward (a class derived from one counts as it). False and null for no data,
     // another kind, or a reward whose currency, resource or modification cannot be
     // modelled (a key without a currency configuration, an unknown modification).
-    // A modification model refers to `data`'s modification, which must outlive it.
     bool TryCreateModel(const Configs::RewardData* data,
                         std::shared_ptr<Models::RewardModel>& rewardModel) const;
 

@@ -3,19 +3,24 @@
 #include <memory>
 #include <utility>
 
+#include "game/core/modifications/ModificationData.h"
 #include "game/core/modifications/ModificationModel.h"
 #include "game/features/rewards/models/RewardModel.h"
 
 namespace Rewards::Models {
 
-// A modification (a boost) to apply. It shows no icon and no text.
+// A modification (a boost) to apply. It shows no icon and no text. A modification
+// model refers to its configured data, so the reward model keeps that data alive.
 class ModificationRewardModel : public RewardModel {
 public:
-    explicit ModificationRewardModel(
-        std::shared_ptr<Modifications::Models::ModificationModel> modificationModel)
-        : modificationModel(std::move(modificationModel)) {}
+    ModificationRewardModel(std::shared_ptr<Modifications::Models::ModificationModel> modificationModel,
+                            std::shared_ptr<const Modifications::Configs::ModificationData> modificationData)
+        : modificationModel(std::move(modificationModel)), modificationData_(std::move(modificationData)) {}
 
     std::shared_ptr<Modifications::Models::ModificationModel> modificationModel;
+
+private:
+    std::shared_ptr<const Modifications::Configs::ModificationData> modificationData_;
 };
 
 }  // namespace Rewards::Models

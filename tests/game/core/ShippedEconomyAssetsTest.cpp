@@ -28,6 +28,7 @@
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/mining/view/AmountTexts.h"
+#include "game/features/store/configs/StoreRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "support/LoopFixture.h"
@@ -53,6 +54,7 @@ Platform::AssetTypes ShippedTypes() {
     Alerts::Configs::RegisterAlertsAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
+    Store::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     return types;
 }

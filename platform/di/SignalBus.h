@@ -41,7 +41,7 @@ public:
 
     private:
         friend class SignalBus;
-        Token(std::type_index signal, std::uint64_t id) : signal(signal), id(id) {}
+        Token(std::type_index signalType, std::uint64_t handlerId) : signal(signalType), id(handlerId) {}
         std::type_index signal = typeid(void);
         std::uint64_t id = 0;
     };

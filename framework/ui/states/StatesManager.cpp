@@ -81,10 +81,10 @@ void StatesManager::Close(const std::shared_ptr<StateArguments>& arguments) {
     if (links == nullptr) {
         return;
     }
-    for (IStatable* linked : *links) {
-        if (GetKey(*linked) == arguments->key) {
-            std::erase(*links, linked);
-            linked->Close();
+    for (IStatable* linkedState : *links) {
+        if (GetKey(*linkedState) == arguments->key) {
+            std::erase(*links, linkedState);
+            linkedState->Close();
             top->OnLinkedClosed(arguments);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -237,6 +238,11 @@ private:
 }  // namespace
 
 RunSummary Run(const HostOptions& options, const GameFactory& makeGame) {
+    if (const std::filesystem::path assets = AssetsDirectoryOf(options);
+        !std::filesystem::is_directory(assets)) {
+        throw AssetsNotFoundError("no assets folder at " + assets.string() +
+                                  " (--assets-dir DIR names another)");
+    }
     // The program ends through its own teardown on these signals, so SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const StopSignal stop;

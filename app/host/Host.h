@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// There is no assets folder where the run looks for one.
+class AssetsNotFoundError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Why a run ended.
 enum class StopReason { FramesDone, WindowClosed, Signal };
 
@@ -35,8 +41,9 @@ struct RunSummary {
 // settings (target frame rate, vertical sync). Headless frames are 1/60 s
 // long; they run as fast as they go when a frame count is given.
 //
-// Throws NoDisplayError (app/sdl/Video.h) when a window is asked for and
-// there is no display, ScriptError for a bad script, FontNotFoundError or
+// Throws AssetsNotFoundError, before anything starts, when the assets folder
+// (AssetsDirectoryOf) is not there, NoDisplayError (app/sdl/Video.h) when a
+// window is asked for and there is no display, ScriptError for a bad script, FontNotFoundError or
 // RenderError when drawing cannot be set up, HostError when the saves cannot
 // be written at the end, and whatever the game throws.
 RunSummary Run(const HostOptions& options, const GameFactory& makeGame);

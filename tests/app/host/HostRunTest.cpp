@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "support/PlacedRect.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -90,11 +91,7 @@ public:
         character.AddComponent<FrameWatcher>(journal_);
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<UI::Canvas>();
-        auto& go = scene.CreateObject("Go", &canvas.transform());
-        auto& rect = UI::RectTransform::Ensure(go);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta({100, 100});
+        auto& go = Support::PlaceRect(scene, canvas, "Go", {0, 0, 100, 100});
         go.AddComponent<UI::Image>();
         go.AddComponent<UI::Button>().onClick.AddListener([journal = journal_, &engine = services.engine] {
             ++journal->clicks;
@@ -219,6 +216,20 @@ TEST_F(HostRunTest, ABadScriptStopsTheRunBeforeTheGameStarts) {
     options.scriptFile = folder / "run.txt";
     EXPECT_THROW(App::Run(options, Factory()), App::ScriptError);
     EXPECT_TRUE(journal->events.empty());
+}
+
+TEST_F(HostRunTest, AMissingAssetsFolderStopsTheRunBeforeAnythingStartsAndIsNamed) {
+    HostOptions options = Headless(5);
+    options.assetsDirectory = folder / "no-assets";
+    try {
+        App::Run(options, Factory());
+        ADD_FAILURE() << "the run started without its assets";
+    } catch (const App::AssetsNotFoundError& error) {
+        EXPECT_NE(std::string(error.what()).find((folder / "no-assets").string()), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(journal->events.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "data"));
 }
 
 }  // namespace

@@ -24,8 +24,16 @@ tools/build.sh release
 ctest --preset release --parallel "$ZINDARA_JOBS"
 
 echo "== fuzzing the record loader (short run) =="
-tools/fuzz.sh 15 2>&1 | grep -E '^(==|#[0-9]+ +DONE|Done|INFO: -max_total_time)' || true
-test "${PIPESTATUS[0]}" -eq 0
+# The whole output goes to a file and only its summary lines are shown; a
+# failing build or fuzz run shows it all and stops here.
+mkdir -p build
+fuzz_log=build/fuzz-run.log
+if ! tools/fuzz.sh 15 >"$fuzz_log" 2>&1; then
+  cat "$fuzz_log"
+  echo "the fuzzing run failed (its output is above, and in $fuzz_log)" >&2
+  exit 1
+fi
+grep -E '^(==|#[0-9]+ +DONE|Done|INFO: -max_total_time)' "$fuzz_log" || true
 
 echo "== sanitizer build (address, undefined) =="
 tools/build.sh sanitize

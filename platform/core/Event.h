@@ -182,7 +182,7 @@ private:
     // One running Raise. Nested raises form a chain on the stack, so that the
     // event's destruction can tell every running one to stop.
     struct Delivery {
-        explicit Delivery(Core& core) : outer(core.innermost), core(core) { core.innermost = this; }
+        explicit Delivery(Core& owner) : outer(owner.innermost), core(owner) { owner.innermost = this; }
         ~Delivery() {
             if (!eventGone) {
                 core.innermost = outer;

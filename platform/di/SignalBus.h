@@ -75,7 +75,7 @@ public:
 
     private:
         friend class SignalBus;
-        Token(std::size_t signal, std::uint64_t id) : signal(signal), id(id) {}
+        Token(std::size_t signalIndex, std::uint64_t handlerId) : signal(signalIndex), id(handlerId) {}
         std::size_t signal = 0;
         std::uint64_t id = 0;
     };

@@ -88,11 +88,11 @@ void StatesManager::Close(const std::shared_ptr<StateArguments>& arguments) {
     if (links == nullptr) {
         return;
     }
-    for (IStatable* linked : *links) {
-        if (GetKey(*linked) == arguments->key) {
+    for (IStatable* linkedState : *links) {
+        if (GetKey(*linkedState) == arguments->key) {
             // Unlinked only once closed: a Close that throws leaves the link.
-            linked->Close();
-            std::erase(*links, linked);
+            linkedState->Close();
+            std::erase(*links, linkedState);
             top->OnLinkedClosed(arguments);
             return;
         }

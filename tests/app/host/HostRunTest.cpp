@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -27,8 +28,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "support/PlacedRect.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -100,11 +101,7 @@ public:
         character.AddComponent<FrameWatcher>(journal_);
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<UI::Canvas>();
-        auto& go = scene.CreateObject("Go", &canvas.transform());
-        auto& rect = UI::RectTransform::Ensure(go);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta({100, 100});
+        auto& go = Support::PlaceRect(scene, canvas, "Go", {0, 0, 100, 100});
         go.AddComponent<UI::Image>();
         connections.push_back(
             go.AddComponent<UI::Button>().onClick.Connect([journal = journal_, &engine = services.engine] {
@@ -323,18 +320,19 @@ TEST_F(HostRunTest, ASavesFolderThatCannotHoldTheSavesIsToldNamingItBeforeTheGam
     }
 }
 
-TEST_F(HostRunTest, AMissingAssetsFolderIsToldNamingTheFolderSearched) {
+TEST_F(HostRunTest, AMissingAssetsFolderStopsTheRunBeforeAnythingStartsAndIsNamed) {
     HostOptions options = Headless(5);
     options.assetsDirectory = folder / "no-assets";
     try {
         App::Run(options, Factory());
-        FAIL() << "the run went ahead";
-    } catch (const App::HostError& error) {
+        ADD_FAILURE() << "the run started without its assets";
+    } catch (const App::AssetsNotFoundError& error) {
         EXPECT_NE(std::string(error.what()).find("no assets folder at " + (folder / "no-assets").string()),
                   std::string::npos)
             << error.what();
     }
     EXPECT_TRUE(journal->events.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "data"));
 }
 
 }  // namespace

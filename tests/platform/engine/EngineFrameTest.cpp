@@ -181,8 +181,8 @@ TEST_P(FrameFailureTest, AComponentThatThrowsEndsOnlyItsOwnCallAndTheFrameGoesOn
 
 INSTANTIATE_TEST_SUITE_P(EachPhase, FrameFailureTest,
                          ::testing::Values("first-frame", "update", "after-frame", "destroyed"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& example) {
+                             std::string name = example.param;
                              std::erase(name, '-');
                              return name;
                          });

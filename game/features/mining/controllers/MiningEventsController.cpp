@@ -28,14 +28,14 @@ T* TakeController(const Player::Managers::PlayerManager& playerManager, const ch
 }  // namespace
 
 MiningEventsController::MiningEventsController(Modules::States::StatesManager& /*statesManager*/,
-                                               Modules::Ads::AdsManager& adsManager,
+                                               Modules::Ads::AdsManager& ads,
                                                Player::Managers::PlayerManager& playerManager,
-                                               Modules::Signals::SignalsManager& signalsManager,
-                                               MiningWindowController& miningWindowController,
+                                               Modules::Signals::SignalsManager& signals,
+                                               MiningWindowController& windowController,
                                                HUD::Controllers::MiningStateController& miningStateController)
-    : signalsManager(signalsManager),
-      adsManager(adsManager),
-      miningWindowController(miningWindowController),
+    : signalsManager(signals),
+      adsManager(ads),
+      miningWindowController(windowController),
       miningStateController_(miningStateController) {
     // Taken first, so a missing one leaves no subscription behind.
     playerCurrencyController =

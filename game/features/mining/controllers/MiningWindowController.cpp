@@ -9,9 +9,9 @@
 
 namespace Mining::Controllers {
 
-MiningWindowController::MiningWindowController(Modules::UI::Windows::WindowsManager& windowsManager,
-                                               Modules::States::StatesManager& statesManager)
-    : windowsManager(windowsManager), statesManager(statesManager) {
+MiningWindowController::MiningWindowController(Modules::UI::Windows::WindowsManager& windows,
+                                               Modules::States::StatesManager& states)
+    : windowsManager(windows), statesManager(states) {
     Windows::MiningWindow* window = windowsManager.GetWindow<Windows::MiningWindow>();
     if (window == nullptr) {
         throw MiningWindowMissingError("the windows settings hold no template that carries the home window");

@@ -14,9 +14,9 @@ namespace Rewards::Models {
 // amount (not the wallet's balance), with the currency's configuration.
 class CurrencyRewardModel : public RewardModel {
 public:
-    CurrencyRewardModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel,
-                        Configs::CurrencyRewardData currencyRewardData)
-        : currencyModel(std::move(currencyModel)), currencyRewardData(std::move(currencyRewardData)) {}
+    CurrencyRewardModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> amount,
+                        Configs::CurrencyRewardData data)
+        : currencyModel(std::move(amount)), currencyRewardData(std::move(data)) {}
 
     // The currency's icon.
     std::string Icon() const override;

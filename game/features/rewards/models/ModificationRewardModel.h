@@ -13,9 +13,9 @@ namespace Rewards::Models {
 // model refers to its configured data, so the reward model keeps that data alive.
 class ModificationRewardModel : public RewardModel {
 public:
-    ModificationRewardModel(std::shared_ptr<Modifications::Models::ModificationModel> modificationModel,
+    ModificationRewardModel(std::shared_ptr<Modifications::Models::ModificationModel> modification,
                             std::shared_ptr<const Modifications::Configs::ModificationData> modificationData)
-        : modificationModel(std::move(modificationModel)), modificationData_(std::move(modificationData)) {}
+        : modificationModel(std::move(modification)), modificationData_(std::move(modificationData)) {}
 
     std::shared_ptr<Modifications::Models::ModificationModel> modificationModel;
 

@@ -17,9 +17,9 @@ public:
     // The text of every reward that is not an enlargement.
     static constexpr std::string_view FULL_TEXT = "100%";
 
-    ResourceRewardModel(std::shared_ptr<Items::Currency::Models::ResourceModel> resourceModel,
-                        Configs::ResourceRewardData resourceRewardData)
-        : resourceModel(std::move(resourceModel)), resourceRewardData(std::move(resourceRewardData)) {}
+    ResourceRewardModel(std::shared_ptr<Items::Currency::Models::ResourceModel> amount,
+                        Configs::ResourceRewardData data)
+        : resourceModel(std::move(amount)), resourceRewardData(std::move(data)) {}
 
     // The resource's icon.
     std::string Icon() const override;

@@ -15,12 +15,10 @@ namespace Store::Models {
 // entry, which the remote defaults own for the whole run.
 class StoreItemModel {
 public:
-    StoreItemModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel,
-                   std::vector<std::shared_ptr<Rewards::Models::RewardModel>> rewardModels,
-                   const Configs::StoreItemRemoteInfo& remoteInfo)
-        : currencyModel(std::move(currencyModel)),
-          rewardModels(std::move(rewardModels)),
-          remoteInfo(remoteInfo) {}
+    StoreItemModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> price,
+                   std::vector<std::shared_ptr<Rewards::Models::RewardModel>> rewards,
+                   const Configs::StoreItemRemoteInfo& info)
+        : currencyModel(std::move(price)), rewardModels(std::move(rewards)), remoteInfo(info) {}
 
     std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel;
     std::vector<std::shared_ptr<Rewards::Models::RewardModel>> rewardModels;

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"AfterFrame", UpdateType::AfterFrame, "itX"},
         PassCase{"PerFrameAndAfterFrame", UpdateType::PerFrame | UpdateType::AfterFrame, "iXtX"},
         PassCase{"Every", UpdateType::PerFrame | UpdateType::FixedStep | UpdateType::AfterFrame, "XiXtX"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoopManagerTest, FixedStepsGetTheFixedDeltaAndTheOtherPassesTheFrameDelta) {
     engine.clock().fixedDeltaTime = 0.02f;
@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(LoopManager, PassMutation,
                          ::testing::Combine(::testing::ValuesIn(kMutations),
                                             ::testing::Values(UpdateType::PerFrame, UpdateType::FixedStep,
                                                               UpdateType::AfterFrame)),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              const char* pass = "";
-                             switch (std::get<1>(info.param)) {
+                             switch (std::get<1>(test.param)) {
                                  case UpdateType::PerFrame:
                                      pass = "InThePerFramePass";
                                      break;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(LoopManager, PassMutation,
                                      pass = "InTheAfterFramePass";
                                      break;
                              }
-                             return std::string(std::get<0>(info.param).name) + pass;
+                             return std::string(std::get<0>(test.param).name) + pass;
                          });
 
 // --- Failures ----------------------------------------------------------------

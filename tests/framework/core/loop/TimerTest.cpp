@@ -79,7 +79,7 @@ TEST_P(TimerCounts, AOneSecondTimerInStepsOfPointFourTicksThriceAndEndsOnTheFour
 INSTANTIATE_TEST_SUITE_P(Timer, TimerCounts,
                          ::testing::Values(CountCase{"CountingDown", true, {600, 200, -200}},
                                            CountCase{"CountingUp", false, {400, 800, 1200}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimerTest, EachStepIsTheDeltaTimeInWholeMillisecondsRoundedToTheNearest) {
     struct Rounding {

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   {"abcd", "abcde", "abcdef", "abcd", "abcde", "abcdef", "abcd", "abcde", "abcdef", "abcd"},
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TyperTest, AStoppedTyperGoesBackToItsPrefixAndTypesAgainWhenRestarted) {
     Typer typer = MakeTyper("abc", 0.0f, 1, "a");
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Typer, TyperWithNothingToType,
                                            EmptyCase{"EmptyTextEndless", "", "", -1, 0},
                                            EmptyCase{"WholeTextPrefixTwoLoops", "abc", "abc", 2, 2},
                                            EmptyCase{"WholeTextPrefixEndless", "abc", "bc", -1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TyperTest, ATyperThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
     std::string journal;

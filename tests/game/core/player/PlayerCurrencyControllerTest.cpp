@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return w.TryAddResourceMax(CommonKeys::EnergyKey, kInfinity, model) ||
                                  model != nullptr;
                       }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(WalletTest, AnAdditionThatWouldOverflowTheBalanceIsRefused) {
     constexpr float kLargest = std::numeric_limits<float>::max();
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(3, 15)},
                       ResourceChange{"RaisingTheCapOfANewResourceCreatesItFull", std::nullopt,
                                      [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(5, 5)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(WalletTest, ANewResourceOverItsCapIsCappedByTheNextAddition) {
     Start(Holding({}));

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Holding({Coins(1.0f)}, {}),
                    {Coins(1.0f), Experience(0.5f)},
                    {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(MiningTest, EverySingleChangeSavesAndRaisesOnItsOwn) {
     std::vector<Platform::Connection> connections;

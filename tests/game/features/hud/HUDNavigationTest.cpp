@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         Destination{"Home", HUDToggle::Mining, "MiningStateController", true, "Home"},
         Destination{"Tasks", HUDToggle::Tasks, "TasksStateController", false, ""},
         Destination{"Settings", HUDToggle::Settings, "SettingsStateController", true, "Settings"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HUDNavigationTest, EverySixthCountedTapRequestsAnInterstitialBeforeTheScreenChanges) {
     Start();
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Roulette"},
         Back{"Home", HUDToggle::Mining, "MiningStateController", HUDToggle::Mining, true, "Home"},
         Back{"Tasks", HUDToggle::Tasks, "TasksStateController", HUDToggle::Tasks, false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HUDNavigationTest,
        TheHeaderIsTheOneOfTheArgumentsTheHUDOpenedWithAndGoingBackShowsTheScreenReturnedTos) {

@@ -96,7 +96,6 @@ TEST_F(HomeScreenTest, EveryWalletChangeIsShownAtOnceWhileTheWindowIsHidden) {
 }
 
 TEST_F(HomeScreenTest, ExperienceMovesTheBarAndALevelUpWritesTheLevelBeforeTheBar) {
-    std::vector<Platform::Connection> connections;
     Start(Holding(0.0f, 60.0f, Energy(5.0f), 4));
     std::vector<std::string> seen;
     connections.push_back(Bar().onValueChanged.Connect([&](float value) {

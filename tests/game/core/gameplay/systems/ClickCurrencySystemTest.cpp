@@ -327,7 +327,7 @@ TEST_P(TapCaseTest, PaysTheCostThenGrantsTheGainsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, TapCaseTest, ::testing::ValuesIn(TapCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ClickCurrencySystemTest, TheSignalsCarryTheWalletsOwnModels) {
     StartPlayer();

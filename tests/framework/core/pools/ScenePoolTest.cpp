@@ -101,6 +101,9 @@ struct PrepareCase {
     std::vector<int> counts;  // rows of the coin template, in order
     std::size_t expected;
 };
+void PrintTo(const PrepareCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ScenePoolPrepare : public ScenePoolTest, public testing::WithParamInterface<PrepareCase> {};
 

@@ -91,6 +91,9 @@ struct FailedReload {
     std::string body;
     const char* error;
 };
+void PrintTo(const FailedReload& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class SheetFeatureReload : public SheetFeatureTest, public testing::WithParamInterface<FailedReload> {};
 

@@ -38,6 +38,9 @@ struct LookupCase {
     bool found;
     std::string value;
 };
+void PrintTo(const LookupCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class SheetLookup : public testing::TestWithParam<LookupCase> {};
 

@@ -85,6 +85,9 @@ struct NoMoveCase {
     std::vector<Transition> transitions;
     std::vector<std::string> keys;
 };
+void PrintTo(const NoMoveCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class MoveNextWithoutTarget : public StateMachineTest, public testing::WithParamInterface<NoMoveCase> {};
 
@@ -229,6 +232,9 @@ struct BrokenFlowSettings {
     std::shared_ptr<const StateMachineSettings> settings;
     const char* message;
 };
+void PrintTo(const BrokenFlowSettings& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class FlowManagerSettings : public StateMachineTest,
                             public testing::WithParamInterface<BrokenFlowSettings> {};

@@ -33,6 +33,9 @@
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
+#include "game/features/settings/configs/SettingsAssetTypes.h"
+#include "game/features/settings/controllers/LinkOpener.h"
+#include "game/features/settings/windows/SettingsComponentTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "game/features/store/windows/StoreComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
@@ -40,9 +43,12 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/TemplateLoader.h"
 #include "platform/audio/AudioComponentTypes.h"
+#include "platform/di/Container.h"
+#include "platform/di/Installer.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/input/InputComponentTypes.h"
 #include "platform/render/RenderComponentTypes.h"
 #include "platform/tween/TweenDriver.h"
@@ -64,6 +70,7 @@ Platform::AssetTypes SettingsTypes() {
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
+    Settings::Configs::RegisterSettingsAssetTypes(types);
     return types;
 }
 
@@ -79,6 +86,26 @@ T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::stri
     }
     return *component;
 }
+
+// Opens no link: this run has no opener for links outside the game.
+class NoLinkOpener final : public Settings::Controllers::LinkOpener {
+public:
+    bool OpenUrl(std::string_view /*url*/) override {
+        Platform::ReportError("Links", "this run opens no links outside the game");
+        return false;
+    }
+};
+
+// Binds the run's link opener in the root, for the game's classes to take.
+class LinksInstaller final : public Platform::DI::Installer {
+public:
+    void InstallBindings(Platform::DI::Container& container) override {
+        container.Bind<Settings::Controllers::LinkOpener>().FromInstance(opener_);
+    }
+
+private:
+    NoLinkOpener opener_;
+};
 
 }  // namespace
 
@@ -101,6 +128,7 @@ struct GameScene::State {
     std::shared_ptr<const Modules::Common::ScriptableLibrary> library;
     std::unique_ptr<Modules::DI::ModulesInstaller> modulesInstaller;
     std::unique_ptr<GameInstaller> gameInstaller;
+    LinksInstaller linksInstaller;
     Platform::DI::SceneContext* context = nullptr;
 };
 
@@ -117,6 +145,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     HUD::Windows::RegisterComponentTypes(state.componentTypes);
+    Settings::Windows::RegisterComponentTypes(state.componentTypes);
     Store::Windows::RegisterComponentTypes(
         state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Gameplay::RegisterComponentTypes(
@@ -172,7 +201,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     // Made last, so that the other objects' destruction hooks (the game manager
     // taking the per-frame objects out of the loop) run before the dispose hooks.
     state.context = &scene.CreateObject("SceneContext").AddComponent<Platform::DI::SceneContext>();
-    state.context->Install({*state.modulesInstaller, *state.gameInstaller});
+    state.context->Install({state.linksInstaller, *state.modulesInstaller, *state.gameInstaller});
 }
 
 GameScene::~GameScene() {

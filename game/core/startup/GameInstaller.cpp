@@ -14,6 +14,7 @@
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
 #include "game/features/rewards/installers/RewardsInstaller.h"
+#include "game/features/settings/installers/SettingsInstaller.h"
 #include "game/features/store/installers/StoreInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +30,7 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Store::Installers::InstallStore(container);
     Rewards::Installers::InstallRewards(container);
     Modifications::Installers::InstallModifications(container);
+    Settings::Installers::InstallSettings(container);
 
     // The root's own objects; the game manager last.
     container.Bind<Items::Currency::Factories::CurrencyFactory>().AsSingle();

@@ -31,6 +31,7 @@
 #include "game/features/mining/controllers/MiningWindowController.h"
 #include "game/features/mining/managers/MiningManager.h"
 #include "game/features/mining/windows/MiningWindow.h"
+#include "game/features/settings/configs/SettingsAssetTypes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Random.h"
@@ -83,6 +84,7 @@ private:
         Modules::Common::RegisterSettingsAssetTypes(types);
         Game::RegisterCoreAssetTypes(types);
         Alerts::Configs::RegisterAlertsAssetTypes(types);
+        Settings::Configs::RegisterSettingsAssetTypes(types);
         return types;
     }
 };

@@ -237,6 +237,23 @@ def disc():
     return c
 
 
+def star_chosen():
+    """A rating star that is chosen: gold with a lighter heart."""
+    c = Canvas(96, 96)
+    c.fill(star(48, 51, 44, 19), rgb("#b8860b"))
+    c.fill(star(48, 48, 44, 19), rgb("#f4c430"))
+    c.fill(star(48, 48, 30, 13), vertical_gradient(rgb("#fff1a8"), rgb("#f2b90f"), 18, 78))
+    return c
+
+
+def star_unchosen():
+    """A rating star that is not chosen: a grey outline over a dark face."""
+    c = Canvas(96, 96)
+    c.fill(star(48, 48, 44, 19), rgb("#8a93a8"))
+    c.fill(star(48, 48, 36, 15.5), rgb("#3a4256"))
+    return c
+
+
 def particle():
     """A soft white dot: opaque in the middle, fading to the edge."""
     c = Canvas(32, 32)
@@ -258,6 +275,8 @@ SPRITES = {
     "circle": disc,
     "video": video,
     "particle": particle,
+    "star_chosen": star_chosen,
+    "star_unchosen": star_unchosen,
 }
 
 

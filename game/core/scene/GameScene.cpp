@@ -33,6 +33,7 @@
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
+#include "game/features/rate_us/windows/RateUsComponentTypes.h"
 #include "game/features/settings/configs/SettingsAssetTypes.h"
 #include "game/features/settings/controllers/LinkOpener.h"
 #include "game/features/settings/windows/SettingsComponentTypes.h"
@@ -146,6 +147,7 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     HUD::Windows::RegisterComponentTypes(state.componentTypes);
     Settings::Windows::RegisterComponentTypes(state.componentTypes);
+    RateUs::Windows::RegisterComponentTypes(state.componentTypes);
     Store::Windows::RegisterComponentTypes(
         state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Gameplay::RegisterComponentTypes(

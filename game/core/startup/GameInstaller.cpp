@@ -13,6 +13,7 @@
 #include "game/features/alerts/managers/AlertsManager.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
+#include "game/features/rate_us/installers/RateUsInstaller.h"
 #include "game/features/rewards/installers/RewardsInstaller.h"
 #include "game/features/settings/installers/SettingsInstaller.h"
 #include "game/features/store/installers/StoreInstaller.h"
@@ -28,6 +29,7 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Mining::Installers::InstallMining(container);
     HUD::Installers::InstallHUD(container);
     Store::Installers::InstallStore(container);
+    RateUs::Installers::InstallRateUs(container);
     Rewards::Installers::InstallRewards(container);
     Modifications::Installers::InstallModifications(container);
     Settings::Installers::InstallSettings(container);

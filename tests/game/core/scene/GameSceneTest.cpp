@@ -124,6 +124,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Mining::Controllers::MiningEventsController",
                     "HUD::Controllers::HUDEventsController",
                     "Store::Controllers::StoreEventsController",
+                    "RateUs::Controllers::RateUsEventsController",
                     "Settings::Controllers::SettingsDataController",
                     "Settings::Controllers::SettingsEventsController",
                     "Alerts::Managers::AlertsManager",

@@ -17,6 +17,7 @@
 
 #include "game/core/common/keys/SaveKeys.h"
 #include "game/core/player/data/PlayerData.h"
+#include "game/features/settings/data/SettingsData.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/JsonReader.h"
@@ -206,6 +207,41 @@ TEST(ProgramUnderXvfb, AShoppingSessionBuysForCoinsAndForAVideoAndTheNextRunKeep
     const Picture store(folder / "store.png");
     ASSERT_TRUE(store.Loaded());
     EXPECT_GT(store.Colours(kGrid), 50u);
+}
+
+// The settings record the run in `folder` saved under `data`.
+Settings::Data::SettingsData SavedSettings(const std::filesystem::path& data) {
+    std::ifstream file(data / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(file);
+    const std::string entry = prefs.at("entries")
+                                  .at(std::string(Common::Keys::SaveKeys::SETTINGS_DATA_SAVE_KEY))
+                                  .get<std::string>();
+    return Platform::Serialization::ParseJson<Settings::Data::SettingsData>(
+        Platform::Serialization::DecodeByteCode(entry));
+}
+
+TEST(ProgramUnderXvfb, MusicSwitchedOffInTheSettingsIsSavedAndShownOffByTheNextRun) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    folder.Write("off.txt", "4 press SettingsButton\n6 press MusicToggle\n");
+    folder.Write("look.txt", "4 press SettingsButton\n");
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 10 --script off.txt --data-dir data"), 0);
+    const Settings::Data::SettingsData saved = SavedSettings(folder / "data");
+    EXPECT_FALSE(saved.isMusicEnabled);
+    EXPECT_TRUE(saved.isSoundsEnabled);
+    EXPECT_TRUE(saved.isVibrationsEnabled);
+
+    ASSERT_EQ(
+        RunInWindow(folder.Path(), "--frames 10 --script look.txt --screenshot again.png --data-dir data"),
+        0);
+    EXPECT_FALSE(SavedSettings(folder / "data").isMusicEnabled);
+    const Picture again(folder / "again.png");
+    ASSERT_TRUE(again.Loaded());
+    // The switches' faces (window pixels): the sounds one is on, the music one off.
+    EXPECT_NE(again.At(390, 160), again.At(390, 256));
+    EXPECT_EQ(again.At(390, 160), again.At(390, 352)) << "sounds and vibrations are both on";
 }
 
 }  // namespace

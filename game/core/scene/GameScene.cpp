@@ -33,6 +33,8 @@
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
+#include "game/features/store/configs/StoreRemoteRecords.h"
+#include "game/features/store/windows/StoreComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"
@@ -62,6 +64,7 @@ Platform::AssetTypes SettingsTypes() {
     Modules::Ads::RegisterAdsAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     RegisterCoreRemoteRecords(records);
+    Store::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
@@ -141,6 +144,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     HUD::Windows::RegisterComponentTypes(state.componentTypes);
+    Store::Windows::RegisterComponentTypes(
+        state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {
             state.componentTypes.Register(std::move(tag), std::move(add));

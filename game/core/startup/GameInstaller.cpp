@@ -13,6 +13,8 @@
 #include "game/features/alerts/managers/AlertsManager.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
+#include "game/features/rewards/installers/RewardsInstaller.h"
+#include "game/features/store/installers/StoreInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 
@@ -24,6 +26,8 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Player::Installers::InstallPlayer(container);
     Mining::Installers::InstallMining(container);
     HUD::Installers::InstallHUD(container);
+    Store::Installers::InstallStore(container);
+    Rewards::Installers::InstallRewards(container);
     Modifications::Installers::InstallModifications(container);
 
     // The root's own objects; the game manager last.

@@ -35,7 +35,6 @@
 #include "game/features/mining/windows/MiningComponentTypes.h"
 #include "game/features/rate_us/windows/RateUsComponentTypes.h"
 #include "game/features/settings/configs/SettingsAssetTypes.h"
-#include "game/features/settings/controllers/LinkOpener.h"
 #include "game/features/settings/windows/SettingsComponentTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "game/features/store/windows/StoreComponentTypes.h"
@@ -49,9 +48,10 @@
 #include "platform/di/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/input/InputComponentTypes.h"
+#include "platform/links/ExternalLinks.h"
 #include "platform/render/RenderComponentTypes.h"
+#include "platform/share/ShareSheet.h"
 #include "platform/tween/TweenDriver.h"
 #include "platform/ui/UIComponentTypes.h"
 
@@ -88,24 +88,26 @@ T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::stri
     return *component;
 }
 
-// Opens no link: this run has no opener for links outside the game.
-class NoLinkOpener final : public Settings::Controllers::LinkOpener {
+// Binds the run's link opener and share sheet in the root, for the game's
+// classes to take by their interfaces. Neither has hooks, so the start-up and
+// per-frame orders stay as the other installers make them.
+class PlatformServicesInstaller : public Platform::DI::Installer {
 public:
-    bool OpenUrl(std::string_view /*url*/) override {
-        Platform::ReportError("Links", "this run opens no links outside the game");
-        return false;
-    }
-};
+    explicit PlatformServicesInstaller(const GameSceneServices& services)
+        : links_(services.links), shareSheet_(services.shareSheet) {}
 
-// Binds the run's link opener in the root, for the game's classes to take.
-class LinksInstaller final : public Platform::DI::Installer {
-public:
     void InstallBindings(Platform::DI::Container& container) override {
-        container.Bind<Settings::Controllers::LinkOpener>().FromInstance(opener_);
+        if (links_) {
+            container.Bind<Platform::ExternalLinks>().FromInstance(*links_);
+        }
+        if (shareSheet_) {
+            container.Bind<Platform::ShareSheet>().FromInstance(*shareSheet_);
+        }
     }
 
 private:
-    NoLinkOpener opener_;
+    std::shared_ptr<Platform::ExternalLinks> links_;
+    std::shared_ptr<Platform::ShareSheet> shareSheet_;
 };
 
 }  // namespace
@@ -128,8 +130,8 @@ struct GameScene::State {
     Modules::UI::Views::ViewSettings viewSettings;
     std::shared_ptr<const Modules::Common::ScriptableLibrary> library;
     std::unique_ptr<Modules::DI::ModulesInstaller> modulesInstaller;
+    std::unique_ptr<PlatformServicesInstaller> platformInstaller;
     std::unique_ptr<GameInstaller> gameInstaller;
-    LinksInstaller linksInstaller;
     Platform::DI::SceneContext* context = nullptr;
 };
 
@@ -198,12 +200,13 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
             state.settings.Load<Modules::Data::Settings::DataSettings>("settings/DataSettings.json"),
         .preferences = services.preferences,
     });
+    state.platformInstaller = std::make_unique<PlatformServicesInstaller>(services);
     state.gameInstaller = std::make_unique<GameInstaller>(*gameContainer);
 
     // Made last, so that the other objects' destruction hooks (the game manager
     // taking the per-frame objects out of the loop) run before the dispose hooks.
     state.context = &scene.CreateObject("SceneContext").AddComponent<Platform::DI::SceneContext>();
-    state.context->Install({state.linksInstaller, *state.modulesInstaller, *state.gameInstaller});
+    state.context->Install({*state.platformInstaller, *state.modulesInstaller, *state.gameInstaller});
 }
 
 GameScene::~GameScene() {

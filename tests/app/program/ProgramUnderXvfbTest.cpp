@@ -21,6 +21,7 @@
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/JsonReader.h"
+#include "support/StandInOpener.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -226,7 +227,8 @@ TEST(ProgramUnderXvfb, MusicSwitchedOffInTheSettingsIsSavedAndShownOffByTheNextR
     }
     Testing::TempDirectory folder;
     folder.Write("off.txt", "4 press SettingsButton\n6 press MusicToggle\n");
-    folder.Write("look.txt", "4 press SettingsButton\n");
+    folder.Write("look.txt", "4 press SettingsButton\n6 press PrivacyPolicyButton\n");
+    const Testing::StandInOpener opener;
     ASSERT_EQ(RunInWindow(folder.Path(), "--frames 10 --script off.txt --data-dir data"), 0);
     const Settings::Data::SettingsData saved = SavedSettings(folder / "data");
     EXPECT_FALSE(saved.isMusicEnabled);
@@ -242,6 +244,8 @@ TEST(ProgramUnderXvfb, MusicSwitchedOffInTheSettingsIsSavedAndShownOffByTheNextR
     // The switches' faces (window pixels): the sounds one is on, the music one off.
     EXPECT_NE(again.At(390, 160), again.At(390, 256));
     EXPECT_EQ(again.At(390, 160), again.At(390, 352)) << "sounds and vibrations are both on";
+    // The privacy button handed the configured link to the desktop's opener.
+    EXPECT_EQ(opener.WaitForArguments(), "https://zindara.example.com/privacy-policy\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/features/rate_us/controllers/StorePage.h"
 #include "game/features/rate_us/signals/RateSignal.h"
 #include "game/features/rate_us/windows/RateUsWindow.h"
+#include "platform/links/ExternalLinks.h"
 
 namespace RateUs::Controllers {
 
@@ -14,7 +15,7 @@ RateUsEventsController::RateUsEventsController(Modules::States::StatesManager& s
                                                Modules::Signals::SignalsManager& signalsManager,
                                                RateUsStateController& rateUsStateController,
                                                RateUsWindowController& rateUsWindowController,
-                                               Settings::Controllers::LinkOpener& links)
+                                               Platform::ExternalLinks& links)
     : statesManager_(statesManager),
       signalsManager_(signalsManager),
       rateUsStateController_(rateUsStateController),

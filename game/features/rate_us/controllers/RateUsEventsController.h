@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/features/settings/controllers/LinkOpener.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
+namespace Platform {
+class ExternalLinks;
+}
 namespace Modules::Signals {
 class SignalsManager;
 }
@@ -30,15 +32,14 @@ public:
     static constexpr std::int32_t STARS_COUNT_TO_RATE = 4;
 
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable>;
-    using Dependencies = Platform::DI::Types<Modules::States::StatesManager&,
-                                             Modules::Signals::SignalsManager&, RateUsStateController&,
-                                             RateUsWindowController&, Settings::Controllers::LinkOpener&>;
+    using Dependencies =
+        Platform::DI::Types<Modules::States::StatesManager&, Modules::Signals::SignalsManager&,
+                            RateUsStateController&, RateUsWindowController&, Platform::ExternalLinks&>;
 
     RateUsEventsController(Modules::States::StatesManager& statesManager,
                            Modules::Signals::SignalsManager& signalsManager,
                            RateUsStateController& rateUsStateController,
-                           RateUsWindowController& rateUsWindowController,
-                           Settings::Controllers::LinkOpener& links);
+                           RateUsWindowController& rateUsWindowController, Platform::ExternalLinks& links);
 
     // Follows the state's openings and closings, then the window's Later and Rate.
     void Initialize() override;
@@ -55,7 +56,7 @@ private:
     Modules::Signals::SignalsManager& signalsManager_;
     RateUsStateController& rateUsStateController_;
     RateUsWindowController& rateUsWindowController_;
-    Settings::Controllers::LinkOpener& links_;
+    Platform::ExternalLinks& links_;
     std::vector<Platform::Connection> subscriptions_;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "framework/ui/windows/WindowsManager.h"
+#include "platform/links/ExternalLinks.h"
 
 namespace RateUs::Installers {
 

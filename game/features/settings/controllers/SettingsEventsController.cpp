@@ -8,6 +8,7 @@
 #include "game/features/settings/controllers/SettingsWindowController.h"
 #include "game/features/settings/windows/SettingsWindow.h"
 #include "platform/engine/Log.h"
+#include "platform/links/ExternalLinks.h"
 
 namespace Settings::Controllers {
 
@@ -17,7 +18,7 @@ SettingsEventsController::SettingsEventsController(SettingsStateController& sett
                                                    SettingsConfigController& settingsConfigController,
                                                    Modules::Audio::AudioManager& audioManager,
                                                    Modules::States::StatesManager& statesManager,
-                                                   LinkOpener& links)
+                                                   Platform::ExternalLinks& links)
     : settingsStateController_(settingsStateController),
       settingsWindowController_(settingsWindowController),
       settingsDataController_(settingsDataController),
@@ -105,7 +106,7 @@ void SettingsEventsController::Window_OnPrivacyPolicyButtonClicked() {
         Platform::ReportError("Settings", "the settings configuration names no privacy-policy link");
         return;
     }
-    // A link the opener refuses is reported by the opener itself.
+    // The opener checks the link: one it refuses is reported there, and opens nothing.
     links_.OpenUrl(config->PrivacyPolicyUrl());
 }
 

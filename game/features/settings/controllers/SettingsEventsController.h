@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "framework/core/loop/IExecutable.h"
-#include "game/features/settings/controllers/LinkOpener.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
+namespace Platform {
+class ExternalLinks;
+}
 namespace Modules::Audio {
 class AudioManager;
 }
@@ -38,14 +40,14 @@ public:
     using Dependencies =
         Platform::DI::Types<SettingsStateController&, SettingsWindowController&, SettingsDataController&,
                             SettingsConfigController&, Modules::Audio::AudioManager&,
-                            Modules::States::StatesManager&, LinkOpener&>;
+                            Modules::States::StatesManager&, Platform::ExternalLinks&>;
 
     SettingsEventsController(SettingsStateController& settingsStateController,
                              SettingsWindowController& settingsWindowController,
                              SettingsDataController& settingsDataController,
                              SettingsConfigController& settingsConfigController,
                              Modules::Audio::AudioManager& audioManager,
-                             Modules::States::StatesManager& statesManager, LinkOpener& links);
+                             Modules::States::StatesManager& statesManager, Platform::ExternalLinks& links);
 
     // Follows the state's openings and closings, then the window's music, sound,
     // vibrations, language, privacy and back events, in that order.
@@ -72,7 +74,7 @@ private:
     SettingsConfigController& settingsConfigController_;
     Modules::Audio::AudioManager& audioManager_;
     Modules::States::StatesManager& statesManager_;
-    LinkOpener& links_;
+    Platform::ExternalLinks& links_;
     // The state's and the window's events, in subscription order.
     std::vector<Platform::Connection> subscriptions_;
 };

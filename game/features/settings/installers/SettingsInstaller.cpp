@@ -11,6 +11,7 @@
 #include "framework/services/audio/AudioManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "framework/ui/windows/WindowsManager.h"
+#include "platform/links/ExternalLinks.h"
 
 namespace Settings::Installers {
 

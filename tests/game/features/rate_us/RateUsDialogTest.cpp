@@ -101,7 +101,7 @@ protected:
     Modules::UI::Windows::WindowsManager windowsManager{windowsContainer, windowsSettings};
     Platform::DI::SignalBus bus;
     Modules::Signals::SignalsManager signals{bus};
-    SettingsTesting::RecordingLinkOpener links;
+    Platform::RecordingLinks links;
     TasksState tasks;
     RateUs::Controllers::RateUsStateController state;
     Modules::States::StatesManager states{std::vector<Modules::States::IStatable*>{&tasks, &state}};
@@ -143,9 +143,9 @@ TEST_P(RatingWith, FiresTheRateSignalClosesTheDialogAndOpensTheStorePageOnlyForT
     PressRate();
 
     EXPECT_EQ(rates, 1);
-    EXPECT_EQ(links.opened, c.opensStorePage
-                                ? std::vector<std::string>{std::string(RateUs::Controllers::STORE_PAGE_URL)}
-                                : std::vector<std::string>{});
+    EXPECT_EQ(links.opened(), c.opensStorePage
+                                  ? std::vector<std::string>{std::string(RateUs::Controllers::STORE_PAGE_URL)}
+                                  : std::vector<std::string>{});
     EXPECT_FALSE(Window().IsOpened());
     EXPECT_EQ(states.Stack(0), std::vector<Modules::States::IStatable*>{&tasks});
     EXPECT_TRUE(tasks.isOpen) << "the tasks screen below stays open";
@@ -163,7 +163,7 @@ TEST_F(RateUsDialogTest, LaterOnlyClosesTheDialog) {
     PressStar(4);
     PressLater();
     EXPECT_EQ(rates, 0);
-    EXPECT_TRUE(links.opened.empty());
+    EXPECT_TRUE(links.opened().empty());
     EXPECT_FALSE(Window().IsOpened());
     EXPECT_EQ(states.Stack(0), std::vector<Modules::States::IStatable*>{&tasks});
 }
@@ -175,7 +175,7 @@ TEST_F(RateUsDialogTest, AReopenedDialogShowsTheLastChoiceAndRateWithoutANewOneU
     OpenDialog();
     EXPECT_EQ(Stars(), "*****");
     PressRate();
-    EXPECT_EQ(links.opened.size(), 1u);
+    EXPECT_EQ(links.opened().size(), 1u);
     EXPECT_EQ(rates, 1);
 }
 

@@ -145,7 +145,7 @@ TEST_F(SettingsScreenTest, ChangesWhileTheWindowIsClosedReachNoHandler) {
     EXPECT_FALSE(world.Melody().mute());
     EXPECT_TRUE(world.audioManager.SoundEnabled());
     EXPECT_FALSE(world.HasStored());
-    EXPECT_TRUE(world.links.opened.empty());
+    EXPECT_TRUE(world.links.opened().empty());
     EXPECT_TRUE(world.home.isOpen);
     EXPECT_EQ(world.home.opens, 2) << "back did not run again";
 }
@@ -158,7 +158,7 @@ TEST_F(SettingsScreenTest, ThePrivacyButtonOpensExactlyTheConfiguredLink) {
 
     Click(world.Window().PrivacyPolicyButton()->gameObject());
 
-    EXPECT_THAT(world.links.opened, ::testing::ElementsAre("https://zindara.example.com/privacy-policy"));
+    EXPECT_THAT(world.links.opened(), ::testing::ElementsAre("https://zindara.example.com/privacy-policy"));
     EXPECT_TRUE(log.Messages().empty());
 }
 
@@ -166,6 +166,8 @@ struct MissingLinkCase {
     const char* name;
     bool withConfig;
     const char* url;
+    // The one error line: who reports it, and what it says.
+    const char* reporter;
     const char* error;
 };
 
@@ -184,19 +186,23 @@ TEST_P(WithoutAPrivacyLink, ThePrivacyButtonOpensNothingAndReportsOneErrorLine) 
 
     Click(world.Window().PrivacyPolicyButton()->gameObject());
 
-    EXPECT_TRUE(world.links.opened.empty());
+    EXPECT_TRUE(world.links.opened().empty());
     ASSERT_EQ(log.Messages().size(), 1u);
     EXPECT_EQ(log.Messages()[0].first, Platform::LogLevel::Error);
-    EXPECT_THAT(log.Messages()[0].second, ::testing::StartsWith("Settings: "));
+    EXPECT_THAT(log.Messages()[0].second, ::testing::StartsWith(c.reporter));
     EXPECT_THAT(log.Messages()[0].second, ::testing::HasSubstr(c.error));
     EXPECT_TRUE(world.Window().IsOpened());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, WithoutAPrivacyLink,
                          ::testing::Values(MissingLinkCase{"NoConfiguration", false, "https://x.example.com",
-                                                           "no settings configuration"},
+                                                           "Settings: ", "no settings configuration"},
                                            MissingLinkCase{"EmptyLink", true, "",
-                                                           "names no privacy-policy link"}),
+                                                           "Settings: ", "names no privacy-policy link"},
+                                           // The link opener refuses what is not an http(s) link with a host.
+                                           MissingLinkCase{"NotAWebLink", true, "file:///etc/passwd",
+                                                           "Links: ", "file:///etc/passwd"},
+                                           MissingLinkCase{"NoHost", true, "https://", "Links: ", ""}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

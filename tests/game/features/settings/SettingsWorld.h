@@ -19,7 +19,6 @@
 #include "framework/ui/windows/WindowsManager.h"
 #include "framework/ui/windows/WindowsSettings.h"
 #include "game/features/settings/configs/SettingsConfigurationSO.h"
-#include "game/features/settings/controllers/LinkOpener.h"
 #include "game/features/settings/controllers/SettingsConfigController.h"
 #include "game/features/settings/controllers/SettingsDataController.h"
 #include "game/features/settings/controllers/SettingsEventsController.h"
@@ -32,6 +31,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/engine/Scene.h"
+#include "platform/links/RecordingLinks.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/UIComponentTypes.h"
 #include "support/SourceDirectory.h"
@@ -57,16 +57,6 @@ public:
     Platform::TemplateLoader loader{Testing::SourceDirectory() / "assets", types};
 };
 
-// Opens nothing; remembers every link it was asked to open.
-class RecordingLinkOpener : public Settings::Controllers::LinkOpener {
-public:
-    bool OpenUrl(std::string_view url) override {
-        opened.emplace_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 // The screen the settings go back to.
 class HomeState final : public Modules::States::IStatable,
                         public Modules::States::StateAttribute<"HomeState"> {
@@ -85,8 +75,8 @@ public:
 };
 
 // The settings feature over the shipped window template, a recording audio
-// output, an in-memory store and a recording link opener; the controllers are
-// made as the container makes them, but nothing is initialised yet.
+// output, an in-memory store and the recording link opener (which checks links as the real one does); the
+// controllers are made as the container makes them, but nothing is initialised yet.
 class SettingsWorld {
 public:
     SettingsWorld(Platform::Scene& scene, Platform::Preferences& store,
@@ -157,7 +147,7 @@ public:
         preferences};
     Modules::Common::ScriptableLibrary library;
     Modules::Configurations::Managers::ConfigurationsManager configurations{library};
-    RecordingLinkOpener links;
+    Platform::RecordingLinks links;
     HomeState home;
     Settings::Controllers::SettingsStateController state;
     Settings::Controllers::SettingsDataController data{dataManager};

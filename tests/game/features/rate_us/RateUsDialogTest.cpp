@@ -19,7 +19,7 @@
 #include "game/features/rate_us/controllers/RateUsStateController.h"
 #include "game/features/rate_us/controllers/RateUsWindowController.h"
 #include "game/features/rate_us/controllers/StorePage.h"
-#include "game/features/rate_us/signals/RateSignal.h"
+#include "game/features/tasks/signals/RateSignal.h"
 #include "game/features/rate_us/windows/RateUsComponentTypes.h"
 #include "game/features/rate_us/windows/RateUsWindow.h"
 #include "game/features/settings/SettingsWorld.h"

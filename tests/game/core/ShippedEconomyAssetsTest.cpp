@@ -25,6 +25,7 @@
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "support/LoopFixture.h"
@@ -48,8 +49,10 @@ Platform::AssetTypes ShippedTypes() {
     Modules::Common::RegisterSettingsAssetTypes(types);
     Game::RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
+    Roulette::Configs::RegisterAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
+    Roulette::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     return types;
 }

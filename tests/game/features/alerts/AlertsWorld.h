@@ -25,6 +25,7 @@
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/alerts/configs/AlertsConfigurationSO.h"
 #include "game/features/alerts/managers/AlertsManager.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/hud/controllers/HUDWindowController.h"
 #include "game/features/hud/managers/HUDManager.h"
@@ -83,6 +84,7 @@ private:
         Modules::Common::RegisterSettingsAssetTypes(types);
         Game::RegisterCoreAssetTypes(types);
         Alerts::Configs::RegisterAlertsAssetTypes(types);
+        Roulette::Configs::RegisterAssetTypes(types);
         return types;
     }
 };

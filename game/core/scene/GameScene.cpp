@@ -33,6 +33,8 @@
 #include "game/features/common/views/ViewElementTypes.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
+#include "game/features/roulette/windows/RouletteComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"
@@ -58,9 +60,11 @@ Platform::AssetTypes SettingsTypes() {
     Modules::Ads::RegisterAdsAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     RegisterCoreRemoteRecords(records);
+    Roulette::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
+    Roulette::Configs::RegisterAssetTypes(types);
     return types;
 }
 
@@ -114,6 +118,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     HUD::Windows::RegisterComponentTypes(state.componentTypes);
+    Roulette::Windows::RegisterComponentTypes(
+        state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {
             state.componentTypes.Register(std::move(tag), std::move(add));

@@ -13,6 +13,7 @@
 #include "game/features/alerts/managers/AlertsManager.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
+#include "game/features/roulette/installers/RouletteInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 
@@ -23,6 +24,7 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Gameplay::Installers::InstallGameplay(container);
     Player::Installers::InstallPlayer(container);
     Mining::Installers::InstallMining(container);
+    Roulette::Installers::InstallRoulette(container);
     HUD::Installers::InstallHUD(container);
     Modifications::Installers::InstallModifications(container);
 

@@ -107,6 +107,9 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Gameplay::ModificationCurrencySystem",
                     "Player::Controllers::PlayerLevelController",
                     "Mining::Controllers::MiningEventsController",
+                    "Roulette::Controllers::RouletteConfigController",
+                    "Roulette::Controllers::RouletteEventsController",
+                    "Roulette::Controllers::RouletteSpinEventController",
                     "HUD::Controllers::HUDEventsController",
                     "Alerts::Managers::AlertsManager",
                     "Game::Controllers::GameDataController",
@@ -118,6 +121,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerCurrencyController",
                     "Player::Controllers::PlayerNicknameController",
                     "Mining::Controllers::MiningEventsController",
+                    "Roulette::Controllers::RouletteConfigController",
                 }));
     EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IUpdatable>()),
                 ElementsAreArray<std::string>({

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         if (line.options.reportFrameTimes) {
             std::fputs(summary.times.Report(1000.0 / 60.0).c_str(), stdout);
         }
+        if (summary.frameFailures > 0) {
+            return Fail(kFailed, std::to_string(summary.frameFailures) +
+                                     " error(s) in per-frame work were reported above; the run went on");
+        }
         return 0;
     } catch (const App::Sdl::NoDisplayError& error) {
         return Fail(kFailed,

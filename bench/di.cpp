@@ -24,7 +24,7 @@ struct View {};
 class Service {
 public:
     using Dependencies = Types<Signals&, Loop&>;
-    Service(Signals& signals, Loop& loop) : signals(&signals), loop(&loop) {}
+    Service(Signals& bus, Loop& frameLoop) : signals(&bus), loop(&frameLoop) {}
     Signals* signals;
     Loop* loop;
 };
@@ -33,8 +33,8 @@ public:
 class RowController {
 public:
     using Dependencies = Types<Model, View&, Signals&, Service&>;
-    RowController(Model model, View& view, Signals& signals, Service& service)
-        : model(model), view(&view), signals(&signals), service(&service) {}
+    RowController(Model rowModel, View& rowView, Signals& bus, Service& rowService)
+        : model(rowModel), view(&rowView), signals(&bus), service(&rowService) {}
     Model model;
     View* view;
     Signals* signals;

@@ -1,20 +1,19 @@
-// Saving and loading a player-sized record (the framework's Key and Resource
-// inside) through the whole stored-entry path (engine JSON, UTF-16LE, Base64,
-// the in-memory preferences store), and the same record through the general
-// library alone, side by side.
+// Saving and loading the game's player record (the framework's Key and
+// Resource inside) through the whole stored-entry path (engine JSON, UTF-16LE,
+// Base64, the in-memory preferences store) under its save key, and the same
+// record through the general library alone, side by side.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <tuple>
+#include <string_view>
 #include <vector>
 
-#include "framework/core/common/Key.h"
-#include "framework/core/common/Resource.h"
+#include "game/core/common/keys/SaveKeys.h"
+#include "game/core/player/data/PlayerData.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/EngineJsonWriter.h"
-#include "platform/serialization/Field.h"
 #include "platform/serialization/GeneralJsonWriter.h"
 #include "platform/serialization/JsonReader.h"
 
@@ -22,38 +21,11 @@ namespace {
 
 using namespace Platform::Serialization;
 
-using Key = Modules::Common::Key;
-using Resource = Modules::Common::Resource<float>;
+using Items::Currency::Data::CurrencyData;
+using Items::Currency::Data::ResourceData;
+using Player::Data::PlayerData;
 
-struct CurrencyData {
-    Key key;
-    float value = 0;
-    static constexpr auto Fields() {
-        return std::tuple{Field{"key", &CurrencyData::key}, Field{"value", &CurrencyData::value}};
-    }
-};
-
-struct ResourceData {
-    Key key;
-    Resource amount;
-    static constexpr auto Fields() {
-        return std::tuple{Field{"key", &ResourceData::key}, Field{"amount", &ResourceData::amount}};
-    }
-};
-
-struct PlayerData {
-    std::string nickname;
-    int level = 0;
-    std::vector<CurrencyData> currencies;
-    std::vector<ResourceData> resources;
-    static constexpr auto Fields() {
-        return std::tuple{Field{"nickname", &PlayerData::nickname}, Field{"level", &PlayerData::level},
-                          Field{"currencies", &PlayerData::currencies},
-                          Field{"resources", &PlayerData::resources}};
-    }
-};
-
-PlayerData Player() {
+PlayerData SamplePlayer() {
     PlayerData player;
     player.nickname = "Zo\xC3\xAB the miner";
     player.level = 42;
@@ -102,11 +74,11 @@ PlayerData PlainRecord(const Json& json) {
     return player;
 }
 
-constexpr const char* saveKey = "player_data_save_key";
+constexpr std::string_view saveKey = Common::Keys::SaveKeys::PLAYER_DATA_SAVE_KEY;
 
 void SaveEngineWrapped(benchmark::State& state) {
     Platform::MemoryPreferences prefs;
-    const PlayerData player = Player();
+    const PlayerData player = SamplePlayer();
     for (auto _ : state) {
         prefs.SetString(saveKey, EncodeByteCode(WriteEngineJson(player)));
     }
@@ -116,7 +88,7 @@ BENCHMARK(SaveEngineWrapped);
 
 void LoadWrapped(benchmark::State& state) {
     Platform::MemoryPreferences prefs;
-    prefs.SetString(saveKey, EncodeByteCode(WriteEngineJson(Player())));
+    prefs.SetString(saveKey, EncodeByteCode(WriteEngineJson(SamplePlayer())));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ParseJson<PlayerData>(DecodeByteCode(prefs.GetString(saveKey))));
     }
@@ -125,7 +97,7 @@ BENCHMARK(LoadWrapped);
 
 void SaveGeneralWrapped(benchmark::State& state) {
     Platform::MemoryPreferences prefs;
-    const PlayerData player = Player();
+    const PlayerData player = SamplePlayer();
     for (auto _ : state) {
         prefs.SetString(saveKey, EncodeByteCode(WriteGeneralJson(player)));
     }
@@ -134,7 +106,7 @@ BENCHMARK(SaveGeneralWrapped);
 
 void SaveEnginePlain(benchmark::State& state) {
     Platform::MemoryPreferences prefs;
-    const PlayerData player = Player();
+    const PlayerData player = SamplePlayer();
     for (auto _ : state) {
         prefs.SetString(saveKey, WriteEngineJson(player));
     }
@@ -144,7 +116,7 @@ BENCHMARK(SaveEnginePlain);
 
 void LoadPlain(benchmark::State& state) {
     Platform::MemoryPreferences prefs;
-    prefs.SetString(saveKey, WriteEngineJson(Player()));
+    prefs.SetString(saveKey, WriteEngineJson(SamplePlayer()));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ParseJson<PlayerData>(prefs.GetString(saveKey)));
     }
@@ -152,7 +124,7 @@ void LoadPlain(benchmark::State& state) {
 BENCHMARK(LoadPlain);
 
 void LibraryDump(benchmark::State& state) {
-    const PlayerData player = Player();
+    const PlayerData player = SamplePlayer();
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlainDocument(player).dump());
     }
@@ -160,7 +132,7 @@ void LibraryDump(benchmark::State& state) {
 BENCHMARK(LibraryDump);
 
 void LibraryParse(benchmark::State& state) {
-    const std::string text = PlainDocument(Player()).dump();
+    const std::string text = PlainDocument(SamplePlayer()).dump();
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlainRecord(Json::parse(text)));
     }

@@ -22,6 +22,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+#include "support/PlacedRect.h"
 
 namespace {
 
@@ -30,15 +31,7 @@ using namespace Platform::UI;
 
 const char* const kSprites = ZINDARA_SOURCE_DIR "/assets/sprites";
 
-GameObject& Rect(Scene& scene, GameObject& parent, std::string name, float x, float y, float w, float h) {
-    auto& object = scene.CreateObject(std::move(name), &parent.transform());
-    auto& rect = RectTransform::Ensure(object);
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta({w, h});
-    rect.SetAnchoredPosition({x, y});
-    return object;
-}
+using Support::PlaceRect;
 
 struct HomeScreen {
     RichText* coins = nullptr;
@@ -62,26 +55,28 @@ HomeScreen Build(Scene& scene, int panels) {
     burst.SetBurst(look);
 
     auto& canvas = scene.CreateObject("Canvas").AddComponent<Canvas>();
-    auto& header = Rect(scene, canvas.gameObject(), "header", 0, 860, 540, 100);
+    auto& header = PlaceRect(scene, canvas.gameObject(), "header", {0, 860, 540, 100});
     header.AddComponent<Image>().SetSprite("panel");
-    screen.coins = &Rect(scene, header, "coins", 10, 10, 250, 80).AddComponent<RichText>();
+    screen.coins = &PlaceRect(scene, header, "coins", {10, 10, 250, 80}).AddComponent<RichText>();
     screen.coins->SetText("<sprite name=coin> 1200  <sprite name=energy> 35/50");
-    Rect(scene, header, "name", 280, 10, 250, 80).AddComponent<Text>().SetText("Level 7 <b>pobbel</b>");
+    PlaceRect(scene, header, "name", {280, 10, 250, 80})
+        .AddComponent<Text>()
+        .SetText("Level 7 <b>pobbel</b>");
     for (int p = 0; p < panels; ++p) {
-        auto& panel = Rect(scene, canvas.gameObject(), "panel", 20, 20 + 105.0f * p, 500, 100);
+        auto& panel = PlaceRect(scene, canvas.gameObject(), "panel", {20, 20 + 105.0f * p, 500, 100});
         panel.AddComponent<Image>().SetSprite("panel");
         for (int b = 0; b < 4; ++b) {
-            auto& button = Rect(scene, panel, "button", 10 + 122.0f * b, 10, 112, 80);
+            auto& button = PlaceRect(scene, panel, "button", {10 + 122.0f * b, 10, 112, 80});
             button.AddComponent<Image>().SetSprite("button");
             button.AddComponent<Button>();
-            auto& label = Rect(scene, button, "label", 4, 4, 104, 72).AddComponent<RichText>();
+            auto& label = PlaceRect(scene, button, "label", {4, 4, 104, 72}).AddComponent<RichText>();
             label.SetText("<sprite name=coin> " + std::to_string(100 * (b + 1)));
             label.SetFontSize(20);
             label.SetAlignment(TextAlignment::Center);
         }
     }
     for (int bar = 0; bar < 2; ++bar) {
-        auto& progress = Rect(scene, canvas.gameObject(), "progress", 20, 800 - 40.0f * bar, 500, 30);
+        auto& progress = PlaceRect(scene, canvas.gameObject(), "progress", {20, 800 - 40.0f * bar, 500, 30});
         auto& image = progress.AddComponent<Image>();
         image.SetSprite("panel");
         image.SetType(ImageType::Filled);

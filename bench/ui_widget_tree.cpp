@@ -14,21 +14,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/PlacedRect.h"
 
 namespace {
 
 using namespace Platform;
 using namespace Platform::UI;
 
-GameObject& Rect(Scene& scene, GameObject& parent, std::string name, float x, float y, float w, float h) {
-    auto& object = scene.CreateObject(std::move(name), &parent.transform());
-    auto& rect = RectTransform::Ensure(object);
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta({w, h});
-    rect.SetAnchoredPosition({x, y});
-    return object;
-}
+using Support::PlaceRect;
 
 // `windows` canvases, each with 6 panels of `buttonsPerPanel` buttons with a label.
 std::vector<Canvas*> BuildScreens(Scene& scene, int windows, int buttonsPerPanel) {
@@ -38,13 +31,13 @@ std::vector<Canvas*> BuildScreens(Scene& scene, int windows, int buttonsPerPanel
         canvas.SetSortingOrder(w);
         canvases.push_back(&canvas);
         for (int p = 0; p < 6; ++p) {
-            auto& panel = Rect(scene, canvas.gameObject(), "panel", 20, 20 + 150.0f * p, 500, 140);
+            auto& panel = PlaceRect(scene, canvas.gameObject(), "panel", {20, 20 + 150.0f * p, 500, 140});
             panel.AddComponent<Image>();
             for (int b = 0; b < buttonsPerPanel; ++b) {
-                auto& button = Rect(scene, panel, "button", 5 + 40.0f * b, 5, 35, 130);
+                auto& button = PlaceRect(scene, panel, "button", {5 + 40.0f * b, 5, 35, 130});
                 button.AddComponent<Image>();
                 button.AddComponent<Button>();
-                Rect(scene, button, "label", 2, 2, 31, 20).AddComponent<Text>().SetText("Buy");
+                PlaceRect(scene, button, "label", {2, 2, 31, 20}).AddComponent<Text>().SetText("Buy");
             }
         }
     }

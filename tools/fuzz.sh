@@ -1,25 +1,25 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang++ (address and
-# undefined-behaviour sanitizers on) in build/fuzz, then runs each one for a
-# bounded time, starting from its seed corpus in fuzz/corpus/<target>/.
+# undefined-behaviour sanitizers on) in build/fuzz (the "fuzz" preset), then
+# runs each one for a bounded time, starting from its seed corpus in
+# fuzz/corpus/<target>/.
 #   tools/fuzz.sh [seconds per target, default 20]
 # New inputs go to build/fuzz/corpus/<target>/ (the checked-in seeds are not
 # changed); a crashing input is saved as build/fuzz/artifacts/<target>/crash-*
-# and the script fails.
+# and the script fails. ZINDARA_JOBS caps the parallel compile jobs.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 seconds="${1:-20}"
 
-cmake -S "$top" -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZINDARA_FUZZ=ON -DZINDARA_BENCHMARKS=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 for source in fuzz/*.cpp; do
   name="$(basename "$source" .cpp)"
-  cmake --build build/fuzz --target "fuzz_${name}" --parallel "$(nproc)"
+  cmake --build --preset fuzz --target "fuzz_${name}" --parallel "${ZINDARA_JOBS:-$(nproc)}"
   corpus="build/fuzz/corpus/${name}"
   artifacts="build/fuzz/artifacts/${name}"
   mkdir -p "$corpus" "$artifacts"

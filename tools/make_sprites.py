@@ -218,6 +218,19 @@ def panel():
     return c
 
 
+def video():
+    """The video sign of the store's rewarded items: a film frame with a play disc."""
+    c = Canvas(128, 96)
+    c.fill(rounded_rect(4, 8, 124, 92, 12), rgb("#1a237e"))
+    c.fill(rounded_rect(4, 4, 124, 88, 12), vertical_gradient(rgb("#5c6bc0"), rgb("#283593"), 4, 88))
+    for x in range(12, 120, 18):
+        c.fill(rounded_rect(x, 10, x + 9, 18, 2), rgb("#c5cae9", 0.9))
+        c.fill(rounded_rect(x, 74, x + 9, 82, 2), rgb("#c5cae9", 0.9))
+    c.fill(circle(64, 46, 22), rgb("#ffca28"))
+    c.fill(polygon([(56, 34), (56, 58), (77, 46)]), rgb("#283593"))
+    return c
+
+
 def disc():
     c = Canvas(64, 64)
     c.fill(circle(32, 32, 31), rgb("#ffffff"))
@@ -270,6 +283,7 @@ SPRITES = {
     "button": button,
     "panel": panel,
     "circle": disc,
+    "video": video,
     "particle": particle,
     "wheel": wheel,
     "pointer": pointer,

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -221,6 +222,7 @@ public:
                 summary.times.Record(workDone - start, Clock::now() - start);
             }
         }
+        summary.frameFailures = engine_.frameFailureCount();
         return summary;
     }
 

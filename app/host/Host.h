@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "app/host/FrameTimes.h"
@@ -15,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// There is no assets folder where the run looks for one.
+class AssetsNotFoundError : public HostError {
+public:
+    using HostError::HostError;
+};
+
 // Why a run ended.
 enum class StopReason { FramesDone, WindowClosed, Signal };
 
@@ -22,6 +29,8 @@ struct RunSummary {
     StopReason reason = StopReason::FramesDone;
     // Frames the engine stepped.
     int frames = 0;
+    // Exceptions from per-frame work that the engine reported and went past.
+    std::size_t frameFailures = 0;
     // The frames' times, when the options ask for a report; empty otherwise.
     FrameTimes times;
 };
@@ -37,12 +46,14 @@ struct RunSummary {
 // settings (target frame rate, vertical sync). Headless frames are 1/60 s
 // long; they run as fast as they go when a frame count is given.
 //
-// Throws NoDisplayError (app/sdl/Video.h) when a window is asked for and
-// there is no display, ScriptError for a bad script, FontNotFoundError or
-// RenderError when drawing cannot be set up, HostError before the game starts
-// when the assets folder is missing or the saves folder cannot hold the saves
-// (see RunFolders.h) and when the saves cannot be written at the end, and
-// whatever the game throws.
+// Throws AssetsNotFoundError, before anything starts, when the assets folder
+// (AssetsDirectoryOf) is not there, NoDisplayError (app/sdl/Video.h) when a
+// window is asked for and there is no display, ScriptError for a bad script,
+// FontNotFoundError or RenderError when drawing cannot be set up, HostError
+// before the game starts when the saves folder cannot hold the saves (see
+// RunFolders.h) and when the saves cannot be written at the end, and whatever
+// the game's set-up throws (per-frame failures are counted in the summary
+// instead).
 RunSummary Run(const HostOptions& options, const GameFactory& makeGame);
 
 }  // namespace App

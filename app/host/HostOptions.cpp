@@ -1,12 +1,14 @@
 #include "app/host/HostOptions.h"
 
+#include "app/sdl/ProgramFolder.h"
+
 namespace App {
 
 std::filesystem::path AssetsDirectoryOf(const HostOptions& options) {
     if (options.assetsDirectory) {
         return *options.assetsDirectory;
     }
-    return ZINDARA_DEFAULT_ASSETS_DIR;
+    return (Sdl::ProgramFolder() / INSTALLED_ASSETS_FROM_PROGRAM).lexically_normal();
 }
 
 }  // namespace App

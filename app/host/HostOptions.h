@@ -19,7 +19,8 @@ struct HostOptions {
     std::optional<std::filesystem::path> screenshotFile;
     // Where the game keeps its saves instead of the user's data directory.
     std::optional<std::filesystem::path> dataDirectory;
-    // Where the sprites and other assets are; unset uses the built-in place.
+    // Where the sprites and other assets are; unset uses the installed place
+    // (see AssetsDirectoryOf).
     std::optional<std::filesystem::path> assetsDirectory;
     // The window's size in pixels when it opens (and the screen's size headless).
     int width = 540;
@@ -28,7 +29,13 @@ struct HostOptions {
     bool reportFrameTimes = false;
 };
 
-// The assets folder a run uses: the one asked for, else the repository's.
+// Where the assets lie from the program's folder, in an installed tree
+// (bin/zindara, share/zindara/) as in the build tree, which links its
+// share/zindara to the repository's assets.
+inline constexpr const char* INSTALLED_ASSETS_FROM_PROGRAM = "../share/zindara";
+
+// The assets folder a run uses: the one asked for, else the one found from the
+// running program's folder (INSTALLED_ASSETS_FROM_PROGRAM).
 std::filesystem::path AssetsDirectoryOf(const HostOptions& options);
 
 }  // namespace App

@@ -19,8 +19,10 @@ std::filesystem::path ExistingAssetsFolder(const HostOptions& options) {
     std::filesystem::path folder = AssetsDirectoryOf(options);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        throw HostError("no assets folder at " + folder.string() +
-                        (options.assetsDirectory ? " (given by --assets-dir)" : " (the built-in place)"));
+        throw AssetsNotFoundError("no assets folder at " + folder.string() +
+                                  (options.assetsDirectory
+                                       ? " (given by --assets-dir)"
+                                       : " (the place beside the program; --assets-dir DIR names another)"));
     }
     return folder;
 }

@@ -6,7 +6,7 @@
 
 namespace App {
 
-// The assets folder a run loads from (AssetsDirectoryOf). Throws HostError
+// The assets folder a run loads from (AssetsDirectoryOf). Throws AssetsNotFoundError
 // (app/host/Host.h) naming the folder searched when it is not there.
 std::filesystem::path ExistingAssetsFolder(const HostOptions& options);
 

@@ -104,6 +104,10 @@ public:
         if (slot.secondsToLoad > 0.0) {
             return;
         }
+        FinishLoading(slot, kind);
+    }
+
+    void FinishLoading(Slot& slot, std::string_view kind) {
         slot.stage = Stage::Loaded;
         Debug(std::string(kind) + " loaded");
         if (&slot == &banner_) {
@@ -280,6 +284,11 @@ void SimulatedAdNetwork::Initialize(std::string_view appKey, int adTypes) {
     state.StartLoading(state.rewarded_, AdTypeFlags::RewardedVideo);
     state.Debug("initialised for ad types " + std::to_string(state.adTypes_) +
                 (state.testing_ ? " in test mode" : ""));
+    // The first banner comes with the network: the screen shown at start asks for
+    // it in the same frame.
+    if (state.banner_.stage == Stage::Loading) {
+        state.FinishLoading(state.banner_, "banner");
+    }
 }
 
 void SimulatedAdNetwork::SetBannerListener(std::shared_ptr<BannerAdListener> listener) {

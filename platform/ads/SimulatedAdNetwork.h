@@ -16,8 +16,10 @@ namespace Platform {
 // How the simulated network paces its adverts, in unscaled seconds of the engine
 // clock (adverts run while the game is paused).
 struct SimulatedAdTiming {
-    // From initialisation, and from each show or drop of an advert, until the next
-    // advert of that kind is ready.
+    // From initialisation (the interstitial and the rewarded video), and from each
+    // show or drop of an advert, until the next advert of that kind is ready. The
+    // first banner is ready as soon as the network is initialised, so a screen
+    // that asks for one at start shows it.
     double loadSeconds = 1.5;
     // How long a rewarded video runs before its reward is earned.
     double rewardedVideoSeconds = 5.0;
@@ -48,7 +50,8 @@ public:
     void SetLogLevel(AdLogLevel level) override;
     void SetTesting(bool testing) override;
     void MuteVideosIfCallsMuted(bool mute) override;
-    // An empty app key is refused with a warning: nothing will load.
+    // An empty app key is refused with a warning: nothing will load. The first
+    // banner is loaded at once (its loaded report goes through the queue).
     void Initialize(std::string_view appKey, int adTypes) override;
     void SetBannerListener(std::shared_ptr<BannerAdListener> listener) override;
     void SetInterstitialListener(std::shared_ptr<InterstitialAdListener> listener) override;

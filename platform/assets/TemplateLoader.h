@@ -21,6 +21,8 @@ namespace Platform {
 //    "components": [{"type": tag, ...fields}], "children": [object or {"template": path}]}
 // Every member is optional. A child {"template": path} is the template stored in
 // that file, with "name" and "active" given beside it overriding the file's.
+// A component entry that cannot be applied when the template is instantiated
+// throws ComponentDataError with the file's path in front of the message.
 // Each file is read once; asking again gives the same template.
 class TemplateLoader {
 public:

@@ -38,6 +38,9 @@ void RegisterAudioComponentTypes(ComponentTypes& types, std::shared_ptr<AudioBac
         if (auto loop = fields.Bool("loop")) {
             source.SetLoop(*loop);
         }
+        if (auto playOnAwake = fields.Bool("playOnAwake")) {
+            source.SetPlayOnAwake(*playOnAwake);
+        }
         fields.RejectUnknown();
     });
 }

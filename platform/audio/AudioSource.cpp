@@ -52,6 +52,12 @@ bool AudioSource::isPlaying() const {
     return voice_ != AudioBackend::kNoVoice && backend_->IsPlaying(voice_);
 }
 
+void AudioSource::OnFirstFrame() {
+    if (playOnAwake_) {
+        Play();
+    }
+}
+
 void AudioSource::OnDestroyed() {
     Stop();
 }

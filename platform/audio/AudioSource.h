@@ -32,6 +32,11 @@ public:
     bool loop() const { return settings_.loop; }
     void SetLoop(bool loop);
 
+    // Plays the clip by itself in the source's first frame (an engine source set
+    // to play on awake); off by default.
+    bool playOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+
     // Starts the clip from its beginning, ending what this source played before.
     // With no clip set, nothing plays.
     void Play();
@@ -43,6 +48,7 @@ public:
     AudioBackend::Voice voice() const { return voice_; }
 
 protected:
+    void OnFirstFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -52,6 +58,7 @@ private:
     AudioClip clip_;
     VoiceSettings settings_;
     AudioBackend::Voice voice_ = AudioBackend::kNoVoice;
+    bool playOnAwake_ = false;
 };
 
 }  // namespace Platform

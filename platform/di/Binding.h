@@ -65,7 +65,7 @@ private:
     template <class, class>
     friend class Binding;
 
-    Binding(Container& container, detail::BindingRecord& record) : container(&container), record(&record) {}
+    Binding(Container& owner, detail::BindingRecord& bound) : container(&owner), record(&bound) {}
 
     detail::Recipe& recipe() const { return *record->recipe; }
     void ChooseSource(detail::Source source, const char* operation);

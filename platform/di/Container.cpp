@@ -47,11 +47,11 @@ std::string Quoted(const std::string& text) {
 
 // ---- construction ------------------------------------------------------------------------------
 
-Container::Container(std::string name)
-    : name(std::move(name)), ownRoot(std::make_unique<detail::RootState>()), root(ownRoot.get()) {}
+Container::Container(std::string containerName)
+    : name(std::move(containerName)), ownRoot(std::make_unique<detail::RootState>()), root(ownRoot.get()) {}
 
-Container::Container(std::string name, Container& parent)
-    : name(std::move(name)), parent(&parent), root(parent.root) {}
+Container::Container(std::string containerName, Container& parentContainer)
+    : name(std::move(containerName)), parent(&parentContainer), root(parentContainer.root) {}
 
 Container::~Container() {
     if (parent != nullptr) {

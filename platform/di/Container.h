@@ -135,6 +135,14 @@ public:
     template <class T, class... Extra>
     std::unique_ptr<T> Instantiate(Extra&&... extra);
 
+    // Hands an object the caller owns (one Instantiate made, say) to the tree, which frees it
+    // with the objects its bindings built, in reverse creation order: before every object that
+    // existed when it was handed over, so it may refer to them until it is freed.
+    template <class T>
+    T& Keep(std::unique_ptr<T> object) {
+        return *static_cast<T*>(Own(std::move(object)));
+    }
+
     // Fills an existing object's injected fields, then calls its inject method, matching extra
     // arguments as Instantiate does. The metadata is T's; for an object of a DynamicInjection
     // hierarchy it is the object's own class's (and no extra arguments can be given).

@@ -34,13 +34,13 @@ public:
 
 private:
     template <class T>
-    Object(T* object, std::shared_ptr<void> owner)
+    Object(T* object, std::shared_ptr<void> keepAlive)
         : address(const_cast<void*>(static_cast<const volatile void*>(object))),
           type(typeid(T)),
           dynamicAddress(address),
           dynamicType(typeid(T)),
           thrower(&Throw<T>),
-          owner(std::move(owner)) {
+          owner(std::move(keepAlive)) {
         if constexpr (std::is_polymorphic_v<T>) {
             dynamicAddress = const_cast<void*>(dynamic_cast<const volatile void*>(object));
             dynamicType = typeid(*object);

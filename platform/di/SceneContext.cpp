@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/Log.h"
 
 namespace Platform::DI {
@@ -15,7 +16,14 @@ void SceneContext::Install(std::initializer_list<std::reference_wrapper<Installe
 }
 
 void SceneContext::OnFirstFrame() {
-    container_.RunInitializeHooks();
+    // The container's start is the scene's set-up: its failure ends the run.
+    try {
+        container_.RunInitializeHooks();
+    } catch (const SetUpError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SetUpError(std::string("the container failed to start: ") + error.what());
+    }
 }
 
 void SceneContext::OnDestroyed() {

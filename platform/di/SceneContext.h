@@ -11,7 +11,8 @@ namespace Platform::DI {
 
 // The scene's root container, held by a component: installing creates the eager
 // objects at once (the scene's load), the initialise hooks run in the
-// component's first frame, and the dispose hooks run when it is destroyed.
+// component's first frame (a failing one is a SetUpError, which ends the run),
+// and the dispose hooks run when it is destroyed.
 //
 // Scene objects are torn down in creation order, so put this component on an
 // object made after the objects whose destruction hooks must run before the

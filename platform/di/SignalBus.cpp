@@ -5,89 +5,86 @@
 
 namespace Platform::DI {
 
-bool SignalBus::Identity::operator==(const Identity& other) const {
-    if (token != 0 || other.token != 0) {
-        return token == other.token;
-    }
-    return object == other.object && method == other.method &&
-           sameMethod(methodPointer.get(), other.methodPointer.get());
+namespace detail {
+
+std::size_t NextSignalKey() {
+    static std::size_t next = 0;
+    return next++;
 }
 
-void SignalBus::DeclareType(std::type_index signal, const std::string& name) {
-    auto [position, inserted] = declarations.try_emplace(signal, Declaration{&name});
-    if (!inserted) {
-        throw SignalAlreadyDeclared("Platform::DI::SignalBus: signal '" + name +
+}  // namespace detail
+
+void SignalBus::DeclareKey(std::size_t key, NameOf name) {
+    if (key >= declarations.size()) {
+        declarations.resize(key + 1);
+    }
+    if (declarations[key]) {
+        throw SignalAlreadyDeclared("Platform::DI::SignalBus: signal '" + name() +
                                     "' is declared already; declare each signal type once per bus");
     }
+    declarations[key] = std::make_unique<Declaration>(Declaration{name, {}, {}});
 }
 
-SignalBus::Declaration& SignalBus::Find(std::type_index signal, const std::string& name,
-                                        const char* operation) {
-    auto position = declarations.find(signal);
-    if (position == declarations.end()) {
+SignalBus::Declaration& SignalBus::Find(std::size_t key, NameOf name, const char* operation) {
+    if (key >= declarations.size() || !declarations[key]) {
         throw SignalNotDeclared(std::string("Platform::DI::SignalBus: cannot ") + operation + " signal '" +
-                                name + "': it is not declared; call Declare<" + name + ">() first");
+                                name() + "': it is not declared; call Declare<" + name() + ">() first");
     }
-    return position->second;
+    return *declarations[key];
 }
 
-const SignalBus::Declaration& SignalBus::Find(std::type_index signal, const std::string& name,
-                                              const char* operation) const {
-    return const_cast<SignalBus*>(this)->Find(signal, name, operation);
+const SignalBus::Declaration& SignalBus::Find(std::size_t key, NameOf name, const char* operation) const {
+    return const_cast<SignalBus*>(this)->Find(key, name, operation);
 }
 
-std::shared_ptr<const SignalBus::List> SignalBus::Snapshot(std::type_index signal, const std::string& name) {
-    return Find(signal, name, "fire").subscriptions;
-}
-
-void SignalBus::Add(std::type_index signal, const std::string& name,
-                    std::shared_ptr<Subscription> subscription) {
-    Declaration& declaration = Find(signal, name, "subscribe to");
-    const List& current = *declaration.subscriptions;
+void SignalBus::AddMember(std::size_t key, NameOf name, const detail::MemberIdentity& member,
+                          std::function<void(const void*)> call) {
+    Declaration& declaration = Find(key, name, "subscribe to");
     const bool present =
-        std::any_of(current.begin(), current.end(), [&](const std::shared_ptr<Subscription>& other) {
-            return other->identity == subscription->identity;
-        });
+        std::any_of(declaration.subscriptions.begin(), declaration.subscriptions.end(),
+                    [&](const Subscription& other) { return other.token == 0 && other.member == member; });
     if (present) {
         throw SignalAlreadySubscribed(
-            "Platform::DI::SignalBus: the callback is already subscribed to signal '" + name +
+            "Platform::DI::SignalBus: the callback is already subscribed to signal '" + name() +
             "'; a callback (object and member function) subscribes once");
     }
-    auto next = std::make_shared<List>(current);
-    next->push_back(std::move(subscription));
-    declaration.subscriptions = std::move(next);
+    declaration.subscriptions.push_back(Subscription{member, 0, declaration.event.Connect(std::move(call))});
 }
 
-void SignalBus::Remove(std::type_index signal, const std::string& name, const Identity& identity,
-                       const char* what) {
-    Declaration& declaration = Find(signal, name, "unsubscribe from");
-    const List& current = *declaration.subscriptions;
-    auto position =
-        std::find_if(current.begin(), current.end(),
-                     [&](const std::shared_ptr<Subscription>& other) { return other->identity == identity; });
-    if (position == current.end()) {
-        throw SignalNotSubscribed(std::string("Platform::DI::SignalBus: the ") + what +
-                                  " is not subscribed to signal '" + name + "'");
+std::uint64_t SignalBus::AddCallable(std::size_t key, NameOf name, std::function<void(const void*)> call) {
+    Declaration& declaration = Find(key, name, "subscribe to");
+    const std::uint64_t token = nextToken++;
+    declaration.subscriptions.push_back(Subscription{{}, token, declaration.event.Connect(std::move(call))});
+    return token;
+}
+
+void SignalBus::RemoveMember(std::size_t key, NameOf name, const detail::MemberIdentity& member) {
+    Declaration& declaration = Find(key, name, "unsubscribe from");
+    auto& subscriptions = declaration.subscriptions;
+    const auto position =
+        std::find_if(subscriptions.begin(), subscriptions.end(),
+                     [&](const Subscription& other) { return other.token == 0 && other.member == member; });
+    if (position == subscriptions.end()) {
+        throw SignalNotSubscribed("Platform::DI::SignalBus: the callback is not subscribed to signal '" +
+                                  name() + "'");
     }
-    (*position)->active = false;  // a delivery in progress skips it from now on
-    auto next = std::make_shared<List>();
-    next->reserve(current.size() - 1);
-    for (auto it = current.begin(); it != current.end(); ++it) {
-        if (it != position) {
-            next->push_back(*it);
-        }
-    }
-    declaration.subscriptions = std::move(next);
+    subscriptions.erase(position);  // its connection goes: a delivery in progress skips it from now on
 }
 
 void SignalBus::Unsubscribe(const Token& token) {
-    auto position = declarations.find(token.signal);
-    if (token.id == 0 || position == declarations.end()) {
+    if (token.id == 0 || token.signal >= declarations.size() || !declarations[token.signal]) {
         throw SignalNotSubscribed("Platform::DI::SignalBus: the token names no subscription of this bus");
     }
-    Identity identity;
-    identity.token = token.id;
-    Remove(token.signal, *position->second.name, identity, "token's callback");
+    Declaration& declaration = *declarations[token.signal];
+    auto& subscriptions = declaration.subscriptions;
+    const auto position = std::find_if(subscriptions.begin(), subscriptions.end(),
+                                       [&](const Subscription& other) { return other.token == token.id; });
+    if (position == subscriptions.end()) {
+        throw SignalNotSubscribed(
+            "Platform::DI::SignalBus: the token's callback is not subscribed to signal '" +
+            declaration.name() + "'");
+    }
+    subscriptions.erase(position);
 }
 
 }  // namespace Platform::DI

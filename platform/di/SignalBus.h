@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/di/Errors.h"
 #include "platform/di/TypeName.h"
 
@@ -17,20 +19,52 @@ namespace Platform::DI {
 
 namespace detail {
 struct DeduceSignal {};
+
+// A small number for each signal type, handed out on first use; the bus keeps its
+// declarations in a list by it, so that firing looks nothing up by the type's name.
+std::size_t NextSignalKey();
+template <class S>
+std::size_t SignalKey() {
+    static const std::size_t key = NextSignalKey();
+    return key;
+}
+
+// Who a member-function callback is: the object and the member function. Two
+// callbacks made from the same object and member compare equal.
+struct MemberIdentity {
+    const void* object = nullptr;
+    const std::type_info* methodType = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+
+    template <class Method>
+    static MemberIdentity Of(const void* object, Method pointer) {
+        static_assert(sizeof(Method) <= sizeof(method), "member function pointer too large");
+        MemberIdentity identity;
+        identity.object = object;
+        identity.methodType = &typeid(Method);
+        std::memcpy(identity.method.data(), &pointer, sizeof(Method));
+        return identity;
+    }
+    bool operator==(const MemberIdentity& other) const {
+        return object == other.object && *methodType == *other.methodType && method == other.method;
+    }
+};
 }  // namespace detail
 
 // The container's typed signal bus. Signals are plain structs, keyed by their exact type:
 //
-//     bus.Declare<CurrencySignal>();
-//     bus.Subscribe(*this, &FlyingCurrencyAlertController::Callback);   // void Callback(const
-//     CurrencySignal&) bus.Fire(CurrencySignal{model, true}); bus.Unsubscribe(*this,
-//     &FlyingCurrencyAlertController::Callback);
+//     struct ScoreChanged { int score = 0; };
+//
+//     bus.Declare<ScoreChanged>();
+//     bus.Subscribe(*this, &Scoreboard::OnScoreChanged);  // void OnScoreChanged(const ScoreChanged&)
+//     bus.Fire(ScoreChanged{10});
+//     bus.Unsubscribe(*this, &Scoreboard::OnScoreChanged);
 //
 // A signal type is declared once per bus before it is subscribed to or fired. Fire delivers
-// synchronously, inside the call, to the callbacks subscribed when it starts, in subscription
-// order; a callback unsubscribed by an earlier one during that delivery is skipped, one
-// subscribed during it is not called until the next Fire. An exception from a callback ends the
-// delivery and reaches the caller of Fire. Failures throw the SignalError types of Errors.h.
+// synchronously, inside the call, in subscription order, with the rule of Platform::Event: a
+// callback unsubscribed during a delivery is not called later in it, one subscribed during it is
+// first called by the next Fire. An exception from a callback ends the delivery and reaches the
+// caller of Fire. Failures throw the SignalError types of Errors.h.
 class SignalBus {
 public:
     // Identifies a subscription made with a callable (a lambda); Unsubscribe(token) removes it.
@@ -41,8 +75,8 @@ public:
 
     private:
         friend class SignalBus;
-        Token(std::type_index signal, std::uint64_t id) : signal(signal), id(id) {}
-        std::type_index signal = typeid(void);
+        Token(std::size_t signalIndex, std::uint64_t handlerId) : signal(signalIndex), id(handlerId) {}
+        std::size_t signal = 0;
         std::uint64_t id = 0;
     };
 
@@ -87,39 +121,27 @@ public:
     std::size_t SubscriberCount() const;
 
 private:
-    struct Identity {
-        const void* object = nullptr;  // member callbacks
-        std::type_index method = typeid(void);
-        std::shared_ptr<const void> methodPointer;
-        bool (*sameMethod)(const void*, const void*) = nullptr;
-        std::uint64_t token = 0;  // callable callbacks
-
-        bool operator==(const Identity& other) const;
-    };
+    using NameOf = const std::string& (*)();
     struct Subscription {
-        Identity identity;
-        std::function<void(const void*)> call;
-        bool active = true;
+        detail::MemberIdentity member;  // member callbacks
+        std::uint64_t token = 0;        // callable callbacks
+        Platform::Connection connection;
     };
-    using List = std::vector<std::shared_ptr<Subscription>>;
     struct Declaration {
-        const std::string* name;
-        std::shared_ptr<const List> subscriptions = std::make_shared<const List>();
+        NameOf name;
+        Platform::Event<const void*> event;
+        std::vector<Subscription> subscriptions;  // in subscription order
     };
 
-    template <class Method>
-    static bool SameMethod(const void* a, const void* b) {
-        return *static_cast<const Method*>(a) == *static_cast<const Method*>(b);
-    }
+    void DeclareKey(std::size_t key, NameOf name);
+    Declaration& Find(std::size_t key, NameOf name, const char* operation);
+    const Declaration& Find(std::size_t key, NameOf name, const char* operation) const;
+    void AddMember(std::size_t key, NameOf name, const detail::MemberIdentity& member,
+                   std::function<void(const void*)> call);
+    std::uint64_t AddCallable(std::size_t key, NameOf name, std::function<void(const void*)> call);
+    void RemoveMember(std::size_t key, NameOf name, const detail::MemberIdentity& member);
 
-    void DeclareType(std::type_index signal, const std::string& name);
-    Declaration& Find(std::type_index signal, const std::string& name, const char* operation);
-    const Declaration& Find(std::type_index signal, const std::string& name, const char* operation) const;
-    std::shared_ptr<const List> Snapshot(std::type_index signal, const std::string& name);
-    void Add(std::type_index signal, const std::string& name, std::shared_ptr<Subscription> subscription);
-    void Remove(std::type_index signal, const std::string& name, const Identity& identity, const char* what);
-
-    std::unordered_map<std::type_index, Declaration> declarations;
+    std::vector<std::unique_ptr<Declaration>> declarations;  // by signal key; null when not declared
     std::uint64_t nextToken = 1;
 };
 
@@ -155,22 +177,24 @@ using SignalOf = std::conditional_t<std::is_same_v<S, DeduceSignal>, typename Me
 
 template <class S>
 void SignalBus::Declare() {
-    DeclareType(typeid(S), TypeName<S>());
+    DeclareKey(detail::SignalKey<S>(), &TypeName<S>);
 }
 
 template <class S>
 bool SignalBus::IsDeclared() const {
-    return declarations.contains(typeid(S));
+    const std::size_t key = detail::SignalKey<S>();
+    return key < declarations.size() && declarations[key] != nullptr;
 }
 
 template <class S>
 void SignalBus::Fire(const S& signal) {
-    const std::shared_ptr<const List> subscriptions = Snapshot(typeid(S), TypeName<S>());
-    for (const std::shared_ptr<Subscription>& subscription : *subscriptions) {
-        if (subscription->active) {
-            subscription->call(&signal);
-        }
+    // The declaration is looked up inline: firing is the bus's hot path.
+    const std::size_t key = detail::SignalKey<S>();
+    Declaration* declaration = key < declarations.size() ? declarations[key].get() : nullptr;
+    if (declaration == nullptr) {
+        Find(key, &TypeName<S>, "fire");  // throws SignalNotDeclared
     }
+    declaration->event.Raise(&signal);
 }
 
 template <class S, class Object, class MemberFunction>
@@ -181,22 +205,19 @@ void SignalBus::Subscribe(Object& object, MemberFunction method) {
         "Platform::DI::SignalBus: name the signal type of a method without parameters: Subscribe<S>(...)");
     static_assert(std::is_member_function_pointer_v<MemberFunction>,
                   "Platform::DI::SignalBus: Subscribe(object, method) takes a member function");
-    auto subscription = std::make_shared<Subscription>();
-    subscription->identity.object = static_cast<const void*>(&object);
-    subscription->identity.method = typeid(MemberFunction);
-    subscription->identity.methodPointer = std::make_shared<const MemberFunction>(method);
-    subscription->identity.sameMethod = &SameMethod<MemberFunction>;
     Object* target = &object;
+    std::function<void(const void*)> call;
     if constexpr (std::is_invocable_v<MemberFunction, Object&, const Signal&>) {
-        subscription->call = [target, method](const void* signal) {
+        call = [target, method](const void* signal) {
             (target->*method)(*static_cast<const Signal*>(signal));
         };
     } else {
         static_assert(std::is_invocable_v<MemberFunction, Object&>,
                       "Platform::DI::SignalBus: the method must take the signal (const S&) or nothing");
-        subscription->call = [target, method](const void*) { (target->*method)(); };
+        call = [target, method](const void*) { (target->*method)(); };
     }
-    Add(typeid(Signal), TypeName<Signal>(), std::move(subscription));
+    AddMember(detail::SignalKey<Signal>(), &TypeName<Signal>,
+              detail::MemberIdentity::Of(static_cast<const void*>(&object), method), std::move(call));
 }
 
 template <class S, class Object, class MemberFunction>
@@ -205,36 +226,30 @@ void SignalBus::Unsubscribe(Object& object, MemberFunction method) {
     static_assert(
         !std::is_void_v<Signal>,
         "Platform::DI::SignalBus: name the signal type of a method without parameters: Unsubscribe<S>(...)");
-    Identity identity;
-    identity.object = static_cast<const void*>(&object);
-    identity.method = typeid(MemberFunction);
-    identity.methodPointer = std::make_shared<const MemberFunction>(method);
-    identity.sameMethod = &SameMethod<MemberFunction>;
-    Remove(typeid(Signal), TypeName<Signal>(), identity, "callback");
+    RemoveMember(detail::SignalKey<Signal>(), &TypeName<Signal>,
+                 detail::MemberIdentity::Of(static_cast<const void*>(&object), method));
 }
 
 template <class S, class Callback>
 SignalBus::Token SignalBus::Subscribe(Callback&& callback) {
-    auto subscription = std::make_shared<Subscription>();
-    subscription->identity.token = nextToken++;
     using F = std::decay_t<Callback>;
+    std::function<void(const void*)> call;
     if constexpr (std::is_invocable_v<F&, const S&>) {
-        subscription->call = [f = F(std::forward<Callback>(callback))](const void* signal) mutable {
+        call = [f = F(std::forward<Callback>(callback))](const void* signal) mutable {
             f(*static_cast<const S*>(signal));
         };
     } else {
         static_assert(std::is_invocable_v<F&>,
                       "Platform::DI::SignalBus: the callback must take the signal (const S&) or nothing");
-        subscription->call = [f = F(std::forward<Callback>(callback))](const void*) mutable { f(); };
+        call = [f = F(std::forward<Callback>(callback))](const void*) mutable { f(); };
     }
-    const std::uint64_t id = subscription->identity.token;
-    Add(typeid(S), TypeName<S>(), std::move(subscription));
-    return Token(typeid(S), id);
+    const std::size_t key = detail::SignalKey<S>();
+    return Token(key, AddCallable(key, &TypeName<S>, std::move(call)));
 }
 
 template <class S>
 std::size_t SignalBus::SubscriberCount() const {
-    return Find(typeid(S), TypeName<S>(), "count the subscribers of").subscriptions->size();
+    return Find(detail::SignalKey<S>(), &TypeName<S>, "count the subscribers of").subscriptions.size();
 }
 
 }  // namespace Platform::DI

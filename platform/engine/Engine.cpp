@@ -1,13 +1,23 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
+#include "platform/di/TypeName.h"
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 
 namespace Platform {
 namespace {
+
+// Every live engine, oldest first; the last one is the current engine.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 Engine* current = nullptr;
 
@@ -16,7 +26,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 }  // namespace
 
-Engine::Engine() : previous_(current), scene_(std::make_unique<Scene>()) {
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+    LiveEngines().push_back(this);
     current = this;
 }
 
@@ -26,7 +37,8 @@ Engine::~Engine() {
         wait.handle.destroy();
     }
     waits_.clear();
-    current = previous_;
+    std::erase(LiveEngines(), this);
+    current = LiveEngines().empty() ? nullptr : LiveEngines().back();
 }
 
 Engine& Engine::Current() {
@@ -81,6 +93,9 @@ void Engine::Step(float seconds) {
     RunHooks(FramePhase::Tweens);
     scene_->RunAfterFrame();
     scene_->DestroyPending();
+    // A coroutine's failure is a failed start-up: it leaves the frame once the
+    // frame's work is done.
+    RaiseCoroutineFailure();
 }
 
 Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void(float, float)> hook) {
@@ -97,13 +112,18 @@ void Engine::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].phase == phase) {
             auto run = hooks_[i].run;  // a hook may remove itself
-            run(clock_.deltaTime, clock_.unscaledDeltaTime);
+            RunFrameWork(run.target_type(), [&] { run(clock_.deltaTime, clock_.unscaledDeltaTime); });
         }
     }
 }
 
 void Engine::ScheduleResume(std::coroutine_handle<> handle, std::function<bool()> condition) {
-    waits_.push_back({handle, std::move(condition), clock_.frameCount});
+    waits_.push_back({handle, std::move(condition), clock_.frameCount, {}, false});
+}
+
+void Engine::ScheduleResume(std::coroutine_handle<> handle, std::function<bool()> condition,
+                            std::weak_ptr<Component> owner) {
+    waits_.push_back({handle, std::move(condition), clock_.frameCount, std::move(owner), true});
 }
 
 void Engine::ReportCoroutineFailure(std::exception_ptr error) {
@@ -115,7 +135,15 @@ void Engine::ReportCoroutineFailure(std::exception_ptr error) {
 void Engine::ResumeWaits() {
     std::vector<Wait> due;
     std::vector<Wait> later;
+    std::vector<Wait> orphaned;
     for (auto& wait : waits_) {
+        if (wait.owned) {
+            const std::shared_ptr<Component> owner = wait.owner.lock();
+            if (!owner || owner->IsDestroying()) {
+                orphaned.push_back(std::move(wait));
+                continue;
+            }
+        }
         const bool nextFrameReached = wait.scheduledInFrame < clock_.frameCount;
         if (nextFrameReached && (!wait.condition || wait.condition())) {
             due.push_back(std::move(wait));
@@ -124,10 +152,14 @@ void Engine::ResumeWaits() {
         }
     }
     waits_ = std::move(later);
+    // The coroutine of a component that is gone ends here: its frame (and
+    // what it holds) is released without running another step of it.
+    for (auto& wait : orphaned) {
+        wait.handle.destroy();
+    }
     for (auto& wait : due) {
         wait.handle.resume();
     }
-    RaiseCoroutineFailure();
 }
 
 void Engine::RaiseCoroutineFailure() {
@@ -145,12 +177,44 @@ void Task::promise_type::unhandled_exception() noexcept {
     }
 }
 
+void ReportFrameFailure(const std::type_info& objectClass, std::exception_ptr error) {
+    std::string message = "unknown exception";
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception& exception) {
+        message = exception.what();
+    } catch (...) {
+    }
+    // Straight to standard error: the game's log switch silences only its own messages.
+    const std::string name = DI::Demangle(objectClass);
+    std::fprintf(stderr, "[error] %s: %s (the frame goes on)\n", name.c_str(), message.c_str());
+    if (current != nullptr) {
+        current->CountFrameFailure();
+    }
+}
+
 void NextFrame::await_suspend(std::coroutine_handle<> handle) const {
     Engine::Current().ScheduleResume(handle);
 }
 
+void NextFrame::await_suspend(std::coroutine_handle<Task::promise_type> handle) const {
+    if (handle.promise().owned) {
+        Engine::Current().ScheduleResume(handle, {}, handle.promise().owner);
+    } else {
+        Engine::Current().ScheduleResume(handle);
+    }
+}
+
 void WaitUntil::await_suspend(std::coroutine_handle<> handle) const {
     Engine::Current().ScheduleResume(handle, condition);
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<Task::promise_type> handle) const {
+    if (handle.promise().owned) {
+        Engine::Current().ScheduleResume(handle, condition, handle.promise().owner);
+    } else {
+        Engine::Current().ScheduleResume(handle, condition);
+    }
 }
 
 float Time::DeltaTime() {

@@ -25,8 +25,14 @@ struct EngineSettings {
 };
 
 // The engine: the current scene, the frame clock, the main-thread queue and the
-// coroutine waits, run one frame at a time by Step. The engine made last is the
-// current one, which static accessors (Time, Application, NextFrame) use.
+// coroutine waits, run one frame at a time by Step. The engine made last and not
+// yet destroyed is the current one, which static accessors (Time, Application,
+// NextFrame) use, whatever order engines are destroyed in.
+//
+// Per-frame work that throws (a component's frame call, a frame hook, queued
+// work) ends only itself: it is reported on standard error with the object's
+// class and counted, and the frame goes on. A SetUpError (FrameWork.h), or an
+// exception escaping a coroutine, leaves Step at the end of the frame.
 class Engine {
 public:
     using HookId = std::uint64_t;
@@ -46,6 +52,10 @@ public:
     // per-frame updates; tweens; the after-frame pass; deferred destruction.
     void Step(float seconds);
 
+    // Exceptions from per-frame work reported since this engine was made.
+    std::size_t frameFailureCount() const { return frameFailures_; }
+    void CountFrameFailure() { ++frameFailures_; }
+
     Scene& scene() { return *scene_; }
     // Tears the current scene down and starts an empty one.
     Scene& LoadNewScene(std::string name = "Scene");
@@ -62,7 +72,11 @@ public:
 
     // Coroutine support: a handle resumed at the start of the next frame at which
     // `condition` (when given) holds.
+    // With `owner`, the wait is dropped (and the coroutine destroyed) once the
+    // owner is gone or marked for destruction.
     void ScheduleResume(std::coroutine_handle<> handle, std::function<bool()> condition = {});
+    void ScheduleResume(std::coroutine_handle<> handle, std::function<bool()> condition,
+                        std::weak_ptr<Component> owner);
     std::size_t waitingCount() const { return waits_.size(); }
     // An exception that escaped a coroutine; raised again from Step.
     void ReportCoroutineFailure(std::exception_ptr error);
@@ -77,13 +91,14 @@ private:
         std::coroutine_handle<> handle;
         std::function<bool()> condition;
         std::int32_t scheduledInFrame;
+        std::weak_ptr<Component> owner;
+        bool owned = false;
     };
 
     void RunHooks(FramePhase phase);
     void ResumeWaits();
     void RaiseCoroutineFailure();
 
-    Engine* previous_ = nullptr;
     FrameClock clock_;
     EngineSettings settings_;
     MainThreadQueue queue_;
@@ -93,6 +108,7 @@ private:
     std::vector<Wait> waits_;
     std::exception_ptr coroutineFailure_;
     double fixedAccumulator_ = 0.0;
+    std::size_t frameFailures_ = 0;
 };
 
 // The engine's application-wide switches, forwarded to the current engine.

@@ -1,5 +1,7 @@
 #include "platform/engine/MainThreadQueue.h"
 
+#include "platform/engine/FrameWork.h"
+
 namespace Platform {
 
 void MainThreadQueue::Post(std::function<void()> work) {
@@ -13,8 +15,9 @@ std::size_t MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(pending_);
     }
+    // One failing piece of work leaves the rest of the batch to run.
     for (auto& work : batch) {
-        work();
+        RunFrameWork(work.target_type(), work);
     }
     return batch.size();
 }

@@ -1,6 +1,9 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "platform/engine/FrameWork.h"
 
 namespace Platform {
 
@@ -184,7 +187,7 @@ void Scene::RunFirstFrameCalls() {
             continue;
         }
         component->started_ = true;
-        component->OnFirstFrame();
+        RunFrameWork(typeid(*component), [&] { component->OnFirstFrame(); });
     }
     awaitingFirstFrame_.resize(kept);
 }
@@ -200,7 +203,8 @@ void Scene::ForEachRunningComponent(Call call) {
             Component* component = object->components_[j].get();
             if (component->started_ && component->enabled_ && !component->destroying_ &&
                 object->activeInHierarchy()) {
-                call(*component);
+                // A component that throws misses the rest of this call; the others go on.
+                RunFrameWork(typeid(*component), [&] { call(*component); });
             }
         }
     }
@@ -233,7 +237,8 @@ void Scene::DestroyPending() {
             for (std::size_t j = 0; j < components.size(); ++j) {
                 if (components[j]->destroying_ && components[j]->created_) {
                     components[j]->created_ = false;
-                    components[j]->OnDestroyed();
+                    Component& component = *components[j];
+                    RunFrameWork(typeid(component), [&] { component.OnDestroyed(); });
                 }
             }
             std::erase_if(components, [](const auto& component) { return component->destroying_; });
@@ -253,7 +258,7 @@ void Scene::DestroyPending() {
                 Component& component = *object->components_[j];
                 if (component.created_) {
                     component.created_ = false;
-                    component.OnDestroyed();
+                    RunFrameWork(typeid(component), [&] { component.OnDestroyed(); });
                 }
             }
         }

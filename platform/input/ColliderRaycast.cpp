@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Collider.h"
 #include "platform/render/WorldRenderer.h"
@@ -89,8 +90,9 @@ bool DeliverColliderPointerDown(const Scene& scene, Vec2 worldPoint, Vec2 screen
         // pointers stay good).
         bool delivered = false;
         for (UI::IPointerDownHandler* handler : handlers) {
-            if (Takes(*dynamic_cast<Component*>(handler))) {
-                handler->OnPointerDown({screenPoint, worldPoint});
+            if (Component& component = *dynamic_cast<Component*>(handler); Takes(component)) {
+                // A handler that throws ends only its own call: the tap goes on.
+                RunFrameWork(typeid(component), [&] { handler->OnPointerDown({screenPoint, worldPoint}); });
                 delivered = true;
             }
         }

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
+
+#include "platform/serialization/Field.h"
 
 namespace Platform {
 
-// One point of an animation curve: the curve's value at a time.
+// One point of an animation curve: the curve's value at a time. A record of
+// the serialization kit ({"time", "value"}), so editor data holds a curve as a
+// list of them.
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
+
+    static constexpr auto Fields() {
+        using Serialization::Field;
+        return std::tuple{Field{"time", &Keyframe::time}, Field{"value", &Keyframe::value}};
+    }
 
     friend constexpr bool operator==(Keyframe, Keyframe) = default;
 };

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <cmath>
+#include <tuple>
+
+#include "platform/serialization/Field.h"
 
 namespace Platform {
 
 // Plain float vectors of the 2D scene and the UI. Component-wise arithmetic only.
+// Each is a record of the serialization kit ({"x", "y", ...}): read into an
+// existing value, a coordinate the data leaves out keeps its value.
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
+
+    static constexpr auto Fields() {
+        using Serialization::Field;
+        return std::tuple{Field{"x", &Vec2::x}, Field{"y", &Vec2::y}};
+    }
 
     friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -19,6 +29,11 @@ struct Vec3 {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
+
+    static constexpr auto Fields() {
+        using Serialization::Field;
+        return std::tuple{Field{"x", &Vec3::x}, Field{"y", &Vec3::y}, Field{"z", &Vec3::z}};
+    }
 
     static constexpr Vec3 Zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vec3 One() { return {1.0f, 1.0f, 1.0f}; }
@@ -35,6 +50,12 @@ struct Vec4 {
     float y = 0.0f;
     float z = 0.0f;
     float w = 0.0f;
+
+    static constexpr auto Fields() {
+        using Serialization::Field;
+        return std::tuple{Field{"x", &Vec4::x}, Field{"y", &Vec4::y}, Field{"z", &Vec4::z},
+                          Field{"w", &Vec4::w}};
+    }
 
     friend constexpr bool operator==(Vec4, Vec4) = default;
 };

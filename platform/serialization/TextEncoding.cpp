@@ -5,21 +5,35 @@
 namespace Platform::Serialization {
 namespace {
 
-constexpr bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
 }
 
-// Decodes the sequence starting at text[at]; on success stores its code point
-// and length. Follows the well-formed byte sequences of Unicode's table 3-7.
-bool DecodeUtf8(std::string_view text, std::size_t at, char32_t& codePoint, std::size_t& length) {
+}  // namespace
+
+std::optional<Utf8Sequence> DecodeUtf8At(std::string_view text, std::size_t at) noexcept {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     const std::size_t left = text.size() - at;
     if (lead < 0x80) {
-        codePoint = lead;
-        length = 1;
-        return true;
+        return Utf8Sequence{lead, 1};
     }
+    char32_t codePoint = 0;
+    std::size_t length = 0;
     unsigned char low = 0x80;
     unsigned char high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -42,44 +56,24 @@ bool DecodeUtf8(std::string_view text, std::size_t at, char32_t& codePoint, std:
             high = 0x8F;  // above U+10FFFF
         }
     } else {
-        return false;
+        return std::nullopt;
     }
     if (left < length) {
-        return false;
+        return std::nullopt;
     }
     const unsigned char second = byte(1);
     if (second < low || second > high) {
-        return false;
+        return std::nullopt;
     }
     codePoint = (codePoint << 6) | (second & 0x3F);
     for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(byte(i))) {
-            return false;
+        if (!IsUtf8Continuation(byte(i))) {
+            return std::nullopt;
         }
         codePoint = (codePoint << 6) | (byte(i) & 0x3F);
     }
-    return true;
+    return Utf8Sequence{codePoint, length};
 }
-
-void AppendUtf8(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-}  // namespace
 
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
     std::size_t at = 0;
@@ -88,12 +82,11 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
             ++at;
             continue;
         }
-        char32_t codePoint = 0;
-        std::size_t length = 0;
-        if (!DecodeUtf8(text, at, codePoint, length)) {
+        const std::optional<Utf8Sequence> sequence = DecodeUtf8At(text, at);
+        if (!sequence) {
             return at;
         }
-        at += length;
+        at += sequence->length;
     }
     return std::nullopt;
 }
@@ -116,12 +109,12 @@ std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
             ++at;
             continue;
         }
-        char32_t codePoint = 0;
-        std::size_t length = 0;
-        if (!DecodeUtf8(text, at, codePoint, length)) {
+        const std::optional<Utf8Sequence> sequence = DecodeUtf8At(text, at);
+        if (!sequence) {
             throw EncodingError("text is not valid UTF-8 at byte " + std::to_string(at));
         }
-        at += length;
+        at += sequence->length;
+        const char32_t codePoint = sequence->codePoint;
         if (codePoint < 0x10000) {
             putUnit(codePoint);
         } else {

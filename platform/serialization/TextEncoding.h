@@ -14,6 +14,23 @@ namespace Platform::Serialization {
 // UTF-16LE bytes of the stored form. Both directions are strict: they refuse
 // malformed input with an EncodingError instead of replacing characters.
 
+// Whether `byte` continues a multi-byte UTF-8 sequence (10xxxxxx).
+constexpr bool IsUtf8Continuation(unsigned char byte) noexcept {
+    return (byte & 0xC0) == 0x80;
+}
+
+// One well-formed UTF-8 sequence: the code point it encodes and its length in bytes.
+struct Utf8Sequence {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+
+// The well-formed sequence that starts at text[at] (at < text.size()), or
+// nullopt when the bytes there break UTF-8 (see FindInvalidUtf8). Follows the
+// well-formed byte sequences of Unicode's table 3-7; the one decoder of the
+// code base.
+std::optional<Utf8Sequence> DecodeUtf8At(std::string_view text, std::size_t at) noexcept;
+
 // The offset of the first byte that breaks UTF-8 (a stray continuation byte, a
 // truncated or overlong sequence, an encoded surrogate, a code point above
 // U+10FFFF), or nullopt when text is valid UTF-8.

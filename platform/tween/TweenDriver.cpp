@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/detail/SequenceCore.h"
 #include "platform/tween/detail/ValueTweens.h"
@@ -50,7 +51,9 @@ void TweenDriver::Update(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<detail::TweenCore> tween = tweens_[i];  // kept alive through its callbacks
         if (tween->IsActive() && tween->parent() == nullptr) {
-            tween->Step(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+            // A callback that throws ends its tween's step; the other tweens go on.
+            RunFrameWork(typeid(*tween),
+                         [&] { tween->Step(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime); });
         }
     }
     // Ended tweens, and those a sequence took over, leave the list.

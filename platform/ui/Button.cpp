@@ -4,7 +4,7 @@ namespace Platform::UI {
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) {
-        onClick.Invoke();
+        onClick.Raise();
     }
 }
 

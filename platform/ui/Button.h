@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform::UI {
 
 // A push button: a click on it raises `onClick` while it is interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<> onClick;
+    Event<> onClick;
 
     void OnPointerClick(const PointerEvent& event) override;
 };

@@ -87,7 +87,7 @@ void Dropdown::Set(int index, bool notify) {
     value_ = next;
     ShowCaption();
     if (changed && notify) {
-        onValueChanged.Invoke(value_);
+        onValueChanged.Raise(value_);
     }
 }
 

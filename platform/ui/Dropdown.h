@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform::UI {
 
@@ -28,7 +28,7 @@ struct DropdownOption {
 // no options); `onValueChanged` is raised when it changes.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<int> onValueChanged;
+    Event<int> onValueChanged;
 
     const std::vector<DropdownOption>& options() const { return options_; }
     void AddOptions(const std::vector<DropdownOption>& options);

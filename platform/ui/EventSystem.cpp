@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
@@ -42,8 +43,9 @@ template <class Handler, class Deliver>
 bool DeliverTo(GameObject& object, Deliver deliver) {
     bool delivered = false;
     for (Handler* handler : object.GetComponents<Handler>()) {
-        if (Accepts(*dynamic_cast<Component*>(handler))) {
-            deliver(*handler);
+        if (Component& component = *dynamic_cast<Component*>(handler); Accepts(component)) {
+            // A handler that throws ends only its own call: the tap goes on.
+            RunFrameWork(typeid(component), [&] { deliver(*handler); });
             delivered = true;
         }
     }

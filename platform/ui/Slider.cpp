@@ -89,7 +89,7 @@ void Slider::Set(float value, bool notify) {
     value_ = next;
     UpdateFill();
     if (changed && notify) {
-        onValueChanged.Invoke(value_);
+        onValueChanged.Raise(value_);
     }
 }
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "platform/core/EnumInfo.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform::UI {
 
@@ -21,7 +21,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // range moves it into the new one. `onValueChanged` is raised when it changes.
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
-    UIEvent<float> onValueChanged;
+    Event<float> onValueChanged;
 
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }

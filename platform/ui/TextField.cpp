@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
@@ -15,6 +16,11 @@ void TextField::SetTextComponent(Text* label) {
     ShowText();
 }
 
+void TextField::SetPlaceholder(Graphic* placeholder) {
+    placeholder_ = placeholder == nullptr ? Handle<Graphic>{} : placeholder->GetHandle<Graphic>();
+    ShowText();
+}
+
 void TextField::ActivateInputField() {
     if (IsInteractable()) {
         focused_ = true;
@@ -27,7 +33,7 @@ void TextField::DeactivateInputField() {
     }
     focused_ = false;
     const std::string edited = text_;
-    onEndEdit.Invoke(edited);
+    onEndEdit.Raise(edited);
 }
 
 void TextField::TypeText(std::string_view typed) {
@@ -48,7 +54,7 @@ void TextField::Submit() {
     }
     // Copied: a submit handler may change the text.
     const std::string submitted = text_;
-    onSubmit.Invoke(submitted);
+    onSubmit.Raise(submitted);
     DeactivateInputField();
 }
 
@@ -69,13 +75,16 @@ void TextField::Set(std::string_view text, bool notify) {
     if (notify) {
         // Copied: a handler may change the text again while others still read it.
         const std::string changed = text_;
-        onValueChanged.Invoke(changed);
+        onValueChanged.Raise(changed);
     }
 }
 
 void TextField::ShowText() const {
     if (Text* label = label_.Get()) {
         label->SetText(text_);
+    }
+    if (Graphic* placeholder = placeholder_.Get()) {
+        placeholder->SetEnabled(text_.empty());
     }
 }
 

@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform::UI {
 
+class Graphic;
 class Text;
 
 // A one-line text input. A click starts editing; typed text is added at the
@@ -17,12 +18,13 @@ class Text;
 // `onSubmit`, then ends the edit) and Escape or a press elsewhere ends the
 // edit; each end of an edit raises `onEndEdit`. The text is always valid UTF-8
 // without control characters and at most `characterLimit` characters long
-// (0: no limit); `onValueChanged` is raised when it changes.
+// (0: no limit); `onValueChanged` is raised when it changes. A placeholder
+// graphic, when set, is enabled only while the text is empty.
 class TextField : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<const std::string&> onValueChanged;
-    UIEvent<const std::string&> onEndEdit;
-    UIEvent<const std::string&> onSubmit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+    Event<const std::string&> onSubmit;
 
     const std::string& text() const { return text_; }
     // Cleans and cuts the text, then raises the change when it differs.
@@ -35,6 +37,8 @@ public:
 
     // A label that shows the text.
     void SetTextComponent(Text* label);
+    // A graphic (a hint such as "Your name") shown only while the text is empty.
+    void SetPlaceholder(Graphic* placeholder);
 
     bool isFocused() const { return focused_; }
     // Starts editing while interactable.
@@ -60,6 +64,7 @@ private:
     int characterLimit_ = 0;
     bool focused_ = false;
     Handle<Text> label_;
+    Handle<Graphic> placeholder_;
 };
 
 }  // namespace Platform::UI

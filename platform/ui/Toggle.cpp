@@ -53,7 +53,7 @@ void Toggle::Set(bool value, bool notify) {
     }
     ShowCheckmark();
     if (notify) {
-        onValueChanged.Invoke(isOn_);
+        onValueChanged.Raise(isOn_);
     }
 }
 
@@ -64,7 +64,7 @@ void Toggle::SetOffFromGroup(bool notify) {
     isOn_ = false;
     ShowCheckmark();
     if (notify) {
-        onValueChanged.Invoke(false);
+        onValueChanged.Raise(false);
     }
 }
 

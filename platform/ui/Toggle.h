@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform::UI {
 
@@ -17,7 +17,7 @@ class ToggleGroup;
 // the state really changes.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<bool> onValueChanged;
+    Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     // Sets the state and raises `onValueChanged` when it changed.

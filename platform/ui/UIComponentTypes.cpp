@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -289,6 +290,9 @@ void ReadTextField(ComponentFields& fields) {
     }
     fields.LinkComponent<Text>("textComponent", field, "Text",
                                [](TextField& linking, Text& label) { linking.SetTextComponent(&label); });
+    fields.LinkComponent<Graphic>(
+        "placeholder", field, "Graphic",
+        [](TextField& linking, Graphic& placeholder) { linking.SetPlaceholder(&placeholder); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "support/EngineFixture.h"
+#include "support/PlacedRect.h"
 
 namespace Support {
 
@@ -30,13 +31,7 @@ protected:
     // parent rectangle's lower-left corner.
     Platform::GameObject& MakeRect(const std::string& name, Platform::GameObject& parent,
                                    Platform::Rect area) {
-        auto& object = scene().CreateObject(name, &parent.transform());
-        auto& rect = Platform::UI::RectTransform::Ensure(object);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta({area.width, area.height});
-        rect.SetAnchoredPosition({area.x, area.y});
-        return object;
+        return PlaceRect(scene(), parent, name, area);
     }
 
     // MakeRect with a raycast-target image and a widget of type W on it.

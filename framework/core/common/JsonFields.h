@@ -68,6 +68,20 @@ requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)T
             if (std::in_range<T>(number)) {
                 return static_cast<T>(number);
             }
+        } else if (value.is_number_float()) {
+            // A whole number written as a float (1.0) is that integer, as the
+            // serialization kit reads it; a fraction is not. Bounds are powers
+            // of two, so the comparisons are exact; from 2^53 up a float may
+            // stand for a neighbouring integer, so it is refused.
+            const auto number = value.get<double>();
+            if (!std::isfinite(number) || std::trunc(number) != number) {
+                detail::ThrowWrongKind(name, "a whole number", value);
+            }
+            const double upper = std::ldexp(1.0, Limits::digits);
+            const double lower = std::is_signed_v<T> ? -upper : 0.0;
+            if (number >= lower && number < upper && std::fabs(number) < 0x1p53) {
+                return static_cast<T>(number);
+            }
         } else {
             detail::ThrowWrongKind(name, "a whole number", value);
         }

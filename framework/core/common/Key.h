@@ -15,7 +15,7 @@ struct Key {
     std::int32_t value = 0;  // The index within the group.
 
     constexpr Key() = default;
-    constexpr Key(std::int32_t id, std::int32_t value) : id(id), value(value) {}
+    constexpr Key(std::int32_t group, std::int32_t index) : id(group), value(index) {}
 
     // Equal when both the group and the index are equal.
     friend constexpr bool operator==(const Key&, const Key&) = default;

@@ -11,7 +11,7 @@ struct Range {
     float max = 0.0f;
 
     constexpr Range() = default;
-    constexpr Range(float min, float max) : min(min), max(max) {}
+    constexpr Range(float low, float high) : min(low), max(high) {}
 
     // A uniform float between `min` and `max`, both ends included, drawn from the
     // engine's shared random source.

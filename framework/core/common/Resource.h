@@ -16,7 +16,7 @@ requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)struct Resource {
     T max{};    // The cap.
 
     constexpr Resource() = default;
-    constexpr Resource(T value, T max) : value(value), max(max) {}
+    constexpr Resource(T amount, T cap) : value(amount), max(cap) {}
     // A plain number converts to a resource whose amount and cap both equal it.
     constexpr Resource(T amount) : value(amount), max(amount) {}  // NOLINT(google-explicit-constructor)
 

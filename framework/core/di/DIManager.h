@@ -12,8 +12,9 @@
 namespace Modules::DI {
 
 // One per container: builds objects through its container with extra
-// constructor arguments, injects existing objects, and remembers (and keeps
-// alive) everything it made or injected, for the container's lifetime.
+// constructor arguments, injects existing objects, and remembers everything it
+// made or injected. What it made, the container keeps and frees in reverse
+// creation order, so a made object goes before the objects it was made from.
 class DIManager {
 public:
     using Dependencies = Platform::DI::Types<Platform::DI::Container&>;
@@ -26,9 +27,8 @@ public:
     // resolved from this manager's container and its ancestors. Remembered.
     template <class T, class... Args>
     T& Instantiate(Args&&... arguments) {
-        std::unique_ptr<T> object = container_.Instantiate<T>(std::forward<Args>(arguments)...);
-        T& made = *object;
-        injected_.push_back(Platform::DI::Object::Owning(std::move(object)));
+        T& made = container_.Keep(container_.Instantiate<T>(std::forward<Args>(arguments)...));
+        injected_.push_back(Platform::DI::Object::Borrowed(made));
         return made;
     }
 

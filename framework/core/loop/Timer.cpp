@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/core/loop/LoopExtensions.h"
+#include "platform/engine/Time.h"
 
 namespace Modules::Loop {
 namespace {
@@ -22,8 +23,12 @@ Timer::Timer(TimeSpan span, bool isBackward, TickHandler tickCallback, EndHandle
     : currentSpan_(isBackward ? span : TimeSpan::zero()),
       targetSpan_(isBackward ? TimeSpan::zero() : span),
       isBackward_(isBackward) {
-    tickCallback_.Add(std::move(tickCallback));
-    endCallback_.Add(std::move(endCallback));
+    givenTickHandler_ = tickCallback_.Connect(std::move(tickCallback));
+    givenEndHandler_ = endCallback_.Connect(std::move(endCallback));
+}
+
+Timer::~Timer() {
+    LoopExtensions::Stop(*this);
 }
 
 bool Timer::TargetReached() const {
@@ -37,9 +42,21 @@ void Timer::Update(float deltaTime) {
         tickCallback_.Raise(currentSpan_);
         return;
     }
-    // Leave the loop first: the end handlers may restart or destroy the timer.
-    LoopExtensions::Stop(*this);
+    // Started again by its own end handler, the timer is called again in this
+    // same pass; it ends again at its next update instead.
+    const std::int32_t frame = Platform::Time::FrameCount();
+    if (endedInFrame_ == frame) {
+        return;
+    }
+    endedInFrame_ = frame;
+    const std::weak_ptr<char> alive = alive_;
     endCallback_.Raise();
+    if (alive.expired()) {
+        return;  // a handler destroyed the timer
+    }
+    // A handler that stopped it already leaves nothing to remove; one that
+    // started it again added an entry, which stays.
+    LoopExtensions::Stop(*this);
 }
 
 }  // namespace Modules::Loop

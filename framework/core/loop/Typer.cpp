@@ -1,10 +1,29 @@
 #include "framework/core/loop/Typer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/core/loop/LoopExtensions.h"
 
 namespace Modules::Loop {
+namespace {
+
+// The length in bytes of the UTF-8 character that starts at `index`; a stray
+// byte counts as one character, and a cut-off one ends with the text.
+std::size_t CharacterLength(const std::string& text, std::size_t index) {
+    const auto lead = static_cast<unsigned char>(text[index]);
+    std::size_t length = 1;
+    if (lead >= 0xF0 && lead < 0xF8) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = lead < 0xF0 ? 3 : 1;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    return std::min(length, text.size() - index);
+}
+
+}  // namespace
 
 Typer::Typer(std::string text, float interval, Callback callback, int loops,
              std::string_view substringKeyword)
@@ -21,7 +40,7 @@ void Typer::Update(float deltaTime) {
         return;
     }
     if (tick_) {
-        builder_.push_back(text_[letterIndex_]);
+        builder_.append(text_, letterIndex_, CharacterLength(text_, letterIndex_));
         if (callback_) {
             callback_(builder_);
         }
@@ -29,7 +48,7 @@ void Typer::Update(float deltaTime) {
     if (time_ >= interval_) {
         time_ = 0.0f;
         tick_ = true;
-        ++letterIndex_;
+        letterIndex_ += CharacterLength(text_, letterIndex_);
     } else {
         time_ += deltaTime;
         tick_ = false;

@@ -10,7 +10,8 @@
 namespace Modules::Loop {
 
 // A typewriter effect, advanced by the per-frame list: shows a text one
-// character at a time and reports the text shown so far after each character.
+// character (a whole UTF-8 character) at a time and reports the text shown so
+// far after each character.
 // It does not join the loop on its own: its owner starts it
 // (LoopExtensions::Start) and it stops itself after its last pass.
 //

@@ -3,9 +3,11 @@
 #include <concepts>
 #include <cstddef>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/core/loop/IUpdatable.h"
+#include "platform/engine/FrameWork.h"
 
 namespace Modules::Loop {
 
@@ -16,7 +18,9 @@ namespace Modules::Loop {
 // - removing the entry being called, or one before it, skips nothing: the
 //   entry that followed it is called next;
 // - removing an entry after the one being called drops it from this pass.
-// A pass allocates nothing. An exception from an entry ends the pass.
+// A pass allocates nothing. An exception from an entry ends the pass: it is
+// reported with the entry's class and the frame goes on; the next pass starts
+// again from the first entry.
 class UpdatableList {
 public:
     UpdatableList() = default;
@@ -76,7 +80,9 @@ void UpdatableList::Run(DeltaTime&& deltaTime) {
     Walk& walk = scope.walk();
     while (walk.next < entries_.size()) {
         IUpdatable* entry = entries_[walk.next++];
-        entry->Update(deltaTime());
+        if (!Platform::RunFrameWork(typeid(*entry), [&] { entry->Update(deltaTime()); })) {
+            return;
+        }
     }
 }
 

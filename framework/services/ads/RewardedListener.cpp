@@ -32,11 +32,19 @@ void RewardedListener::OnRewardedVideoShowFailed() {
 void RewardedListener::OnRewardedVideoShown() {}
 
 void RewardedListener::OnRewardedVideoFinished(double, std::string) {
+    finishReported_ = true;
     EndLater(RewardedOutcome::Finished);
 }
 
 void RewardedListener::OnRewardedVideoClosed(bool finished) {
-    EndLater(finished ? RewardedOutcome::Finished : RewardedOutcome::ClosedEarly);
+    if (finished) {
+        finishReported_ = true;
+        EndLater(RewardedOutcome::Finished);
+        return;
+    }
+    // The finish of this show may still be on its way: some networks report the
+    // close first.
+    EndClosedEarlyUnlessFinished(LATE_FINISH_FRAMES);
 }
 
 void RewardedListener::OnRewardedVideoExpired() {
@@ -48,6 +56,20 @@ void RewardedListener::OnRewardedVideoClicked() {}
 void RewardedListener::EndLater(RewardedOutcome outcome) {
     // The posted work keeps the listener alive until it has run.
     queue_.Post([self = shared_from_this(), outcome] { self->End(outcome); });
+}
+
+void RewardedListener::EndClosedEarlyUnlessFinished(int drainsLeft) {
+    // Work posted while the queue drains runs in the next drain, so each hop waits a frame.
+    queue_.Post([self = shared_from_this(), drainsLeft] {
+        if (self->outcome_ || self->finishReported_) {
+            return;
+        }
+        if (drainsLeft > 0) {
+            self->EndClosedEarlyUnlessFinished(drainsLeft - 1);
+        } else {
+            self->End(RewardedOutcome::ClosedEarly);
+        }
+    });
 }
 
 void RewardedListener::End(RewardedOutcome outcome) {

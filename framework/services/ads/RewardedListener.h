@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,12 @@ class AdsManager;
 class RewardedListener final : public Platform::RewardedVideoAdListener,
                                public std::enable_shared_from_this<RewardedListener> {
 public:
+    // How many drains of the main-thread queue (frames) a close without a finish
+    // waits for a finish report of the same show before the request ends as closed
+    // early: some networks report the close first. About half a second at 60
+    // frames a second.
+    static constexpr int LATE_FINISH_FRAMES = 30;
+
     explicit RewardedListener(Platform::MainThreadQueue& queue);
 
     // Sets (replaces) what runs when the video is reported finished: the reward.
@@ -43,8 +50,10 @@ public:
     void OnRewardedVideoShown() override;
     // Ends the request as finished; the amount and currency are not used.
     void OnRewardedVideoFinished(double amount, std::string currency) override;
-    // A close after the finish changes nothing; a close before it ends the request
-    // as closed early, unless the network says the video was watched.
+    // A close after the finish changes nothing. A close that says the video was
+    // watched ends the request as finished; one that does not ends it as closed
+    // early LATE_FINISH_FRAMES drains later, unless the finish is reported by then
+    // (the reward is then paid once, as for a finish before the close).
     void OnRewardedVideoClosed(bool finished) override;
     void OnRewardedVideoExpired() override;
     void OnRewardedVideoClicked() override;
@@ -55,12 +64,17 @@ private:
     // Ends the request with `outcome` from the main-thread queue, unless it has
     // ended by then.
     void EndLater(RewardedOutcome outcome);
+    // Ends the request as closed early after `drainsLeft` more drains of the queue,
+    // unless it has ended or a finish was reported by then.
+    void EndClosedEarlyUnlessFinished(int drainsLeft);
     void End(RewardedOutcome outcome);
 
     Platform::MainThreadQueue& queue_;
     std::function<void()> rewardedVideoCallback_;
     std::function<void(RewardedOutcome)> endCallback_;
     std::optional<RewardedOutcome> outcome_;
+    // Set on the network's thread by a finish report (or a close that says watched).
+    std::atomic<bool> finishReported_{false};
 };
 
 }  // namespace Modules::Ads

@@ -15,9 +15,10 @@ DataFactory::DataFactory(DataManager& dataManager, const std::vector<IDatable*>&
         const DataHandle defaultData = datable->DefaultData();
         const std::optional<DataHandle> loaded = attribute->TryLoadRecord(dataManager);
         datable->OnLoaded(loaded ? *loaded : defaultData);
-        datable->AddOnSaved([&dataManager, attribute](std::string_view key, const DataHandle& data) {
-            attribute->SaveRecord(dataManager, key, data);
-        });
+        saving_.push_back(datable->OnSaved().Connect(
+            [&dataManager, attribute](std::string_view key, const DataHandle& data) {
+                attribute->SaveRecord(dataManager, key, data);
+            }));
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-#include "framework/core/loop/Event.h"
 #include "framework/services/data/DataHandle.h"
+#include "platform/core/Event.h"
 
 namespace Modules::Data {
 
@@ -13,15 +12,11 @@ namespace Modules::Data {
 // start and saves every record that it raises OnSaved with.
 class IDatable {
 public:
-    // A handler of OnSaved: the save key and the record to save under it.
-    using SavedHandler = std::function<void(std::string_view key, const DataHandle& data)>;
-
     virtual ~IDatable() = default;
 
-    // Adds a handler to OnSaved; the id removes exactly that handler.
-    virtual Loop::HandlerId AddOnSaved(SavedHandler handler) = 0;
-    // Removes a handler from OnSaved; false when it is not added.
-    virtual bool RemoveOnSaved(Loop::HandlerId id) = 0;
+    // Raised with the save key and the record to save under it. A handler is
+    // added by connecting to it and removed when its connection goes.
+    virtual Platform::Sink<std::string_view, const DataHandle&> OnSaved() = 0;
     // The record to use when nothing is stored.
     virtual DataHandle DefaultData() const = 0;
     // Receives the loaded record, or the default.

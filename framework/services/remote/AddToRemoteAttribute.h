@@ -18,7 +18,7 @@ namespace Modules::Remote::Attributes {
 struct AddToRemoteAttribute {
     std::string_view searchName;
 
-    constexpr explicit AddToRemoteAttribute(std::string_view searchName) : searchName(searchName) {}
+    constexpr explicit AddToRemoteAttribute(std::string_view name) : searchName(name) {}
 };
 
 // True for a class that carries the remote marker.

@@ -10,9 +10,10 @@ namespace Modules::States {
 // (extra fields); the manager hands the very object it was given to the state.
 class StateArguments {
 public:
-    explicit StateArguments(std::string key, StateOptions options = StateOptions::ClosePreviousAndAddToStack,
-                            int layer = 0)
-        : key(std::move(key)), options(options), layer(layer) {}
+    explicit StateArguments(std::string stateKey,
+                            StateOptions stateOptions = StateOptions::ClosePreviousAndAddToStack,
+                            int stateLayer = 0)
+        : key(std::move(stateKey)), options(stateOptions), layer(stateLayer) {}
     virtual ~StateArguments() = default;
 
     std::string key;

@@ -1,6 +1,7 @@
 #include "framework/ui/states/StatesManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/core/loop/HasFlag.h"
 
@@ -42,6 +43,9 @@ StatesManager::StatesManager(std::vector<IStatable*> statables) {
 }
 
 StatesManager& StatesManager::Open(std::shared_ptr<StateArguments> arguments) {
+    if (!arguments) {
+        throw std::invalid_argument("StatesManager::Open needs state arguments, not null");
+    }
     const auto found = states_.find(arguments->key);
     if (found == states_.end()) {
         return *this;
@@ -67,6 +71,9 @@ StatesManager& StatesManager::Open(std::shared_ptr<StateArguments> arguments) {
 }
 
 void StatesManager::Close(const std::shared_ptr<StateArguments>& arguments) {
+    if (!arguments) {
+        throw std::invalid_argument("StatesManager::Close needs state arguments, not null");
+    }
     bool linked = false;
     Loop::HasFlag(arguments->options).Set(StateOptions::LinkWithLastOnStack, true, [&] { linked = true; });
     if (!linked) {
@@ -81,10 +88,11 @@ void StatesManager::Close(const std::shared_ptr<StateArguments>& arguments) {
     if (links == nullptr) {
         return;
     }
-    for (IStatable* linked : *links) {
-        if (GetKey(*linked) == arguments->key) {
-            std::erase(*links, linked);
-            linked->Close();
+    for (IStatable* linkedState : *links) {
+        if (GetKey(*linkedState) == arguments->key) {
+            // Unlinked only once closed: a Close that throws leaves the link.
+            linkedState->Close();
+            std::erase(*links, linkedState);
             top->OnLinkedClosed(arguments);
             return;
         }
@@ -117,13 +125,17 @@ bool StatesManager::CloseLast(int layer) {
     }
     IStatable* top = stack->back();
     stack->pop_back();
-    StateList linked;
-    if (StateList* links = LinksOf(*top)) {
-        linked.swap(*links);
-    }
     top->Close();
-    for (IStatable* state : linked) {
-        state->Close();
+    // The links go only once every linked state is closed: a Close that throws
+    // leaves them.
+    if (StateList* links = LinksOf(*top)) {
+        const StateList linked = *links;
+        for (IStatable* state : linked) {
+            state->Close();
+        }
+        if (StateList* stillThere = LinksOf(*top)) {
+            stillThere->clear();
+        }
     }
     return true;
 }

@@ -26,6 +26,8 @@ public:
 //
 // Every walk over its own lists calls the states over a copy, so a state that
 // opens or closes states from its Open, Close or Return cannot break the walk.
+// When a state's call throws, the error goes on to the caller and the
+// bookkeeping done before that call (a push, a pop, a set entry, a link) stays.
 class StatesManager {
 public:
     using Dependencies = Platform::DI::Types<std::vector<IStatable*>>;
@@ -35,7 +37,8 @@ public:
     explicit StatesManager(std::vector<IStatable*> statables);
 
     // Opens the state named by `arguments.key` as its options say; an unknown key
-    // does nothing. Returns this manager so calls chain.
+    // does nothing. Returns this manager so calls chain. Null arguments throw
+    // std::invalid_argument.
     StatesManager& Open(std::shared_ptr<StateArguments> arguments);
     template <class Arguments>
     requires std::is_base_of_v<StateArguments, Arguments> StatesManager& Open(Arguments arguments) {
@@ -44,6 +47,7 @@ public:
 
     // With LinkWithLastOnStack: closes the first state linked to the top of the
     // layer's stack whose key is `arguments.key`, unlinks it and tells the top.
+    // Null arguments throw std::invalid_argument.
     void Close(const std::shared_ptr<StateArguments>& arguments);
 
     // Shows the top of the layer's stack again (with the states linked to it).

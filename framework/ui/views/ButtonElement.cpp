@@ -7,12 +7,12 @@ namespace Modules::UI::Views {
 ButtonElement::ButtonElement(std::string key, Platform::UI::Button& button)
     : Element(std::move(key)), button_(button.GetHandle<Platform::UI::Button>()) {}
 
-Platform::UI::ListenerId ButtonElement::Subscribe(std::function<void()> callback) {
-    return button_->onClick.AddListener(std::move(callback));
+Platform::Connection ButtonElement::Subscribe(std::function<void()> callback) {
+    return button_->onClick.Connect(std::move(callback));
 }
 
-bool ButtonElement::Unsubscribe(Platform::UI::ListenerId id) {
-    return button_->onClick.RemoveListener(id);
+bool ButtonElement::Unsubscribe(Platform::Connection& connection) {
+    return button_->onClick.Disconnect(connection);
 }
 
 }  // namespace Modules::UI::Views

@@ -6,7 +6,6 @@
 #include "framework/ui/views/Element.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Modules::UI::Views {
 
@@ -19,20 +18,16 @@ public:
     // The button; null once it is gone.
     Platform::UI::Button* Button() const { return button_.Get(); }
 
-    // Adds `callback` to the button's clicks; the id removes exactly it.
-    Platform::UI::ListenerId Subscribe(std::function<void()> callback);
-    // Adds `owner->method` to the button's clicks; the pair removes it again.
+    // Connects `callback` to the button's clicks; it stays while the connection lives.
+    [[nodiscard]] Platform::Connection Subscribe(std::function<void()> callback);
+    // Connects `owner.*method` in the same way.
     template <class Owner, class Method>
-    void Subscribe(Owner* owner, Method method) {
-        button_->onClick.AddListener(owner, method);
+    [[nodiscard]] Platform::Connection Subscribe(Owner& owner, Method method) {
+        return button_->onClick.Connect(owner, method);
     }
 
-    // Removes a callback added by Subscribe; false when it is not there.
-    bool Unsubscribe(Platform::UI::ListenerId id);
-    template <class Owner, class Method>
-    bool Unsubscribe(Owner* owner, Method method) {
-        return button_->onClick.RemoveListener(owner, method);
-    }
+    // Disconnects a callback connected by Subscribe; false when it is not connected here.
+    bool Unsubscribe(Platform::Connection& connection);
 
 private:
     Platform::Handle<Platform::UI::Button> button_;

@@ -11,12 +11,12 @@ void ToggleElement::SetValue(bool isOn) {
     toggle_->SetIsOn(isOn);
 }
 
-Platform::UI::ListenerId ToggleElement::Subscribe(std::function<void(bool)> callback) {
-    return toggle_->onValueChanged.AddListener(std::move(callback));
+Platform::Connection ToggleElement::Subscribe(std::function<void(bool)> callback) {
+    return toggle_->onValueChanged.Connect(std::move(callback));
 }
 
-bool ToggleElement::Unsubscribe(Platform::UI::ListenerId id) {
-    return toggle_->onValueChanged.RemoveListener(id);
+bool ToggleElement::Unsubscribe(Platform::Connection& connection) {
+    return toggle_->onValueChanged.Disconnect(connection);
 }
 
 }  // namespace Modules::UI::Views

@@ -6,7 +6,6 @@
 #include "framework/ui/views/Element.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Modules::UI::Views {
 
@@ -22,19 +21,17 @@ public:
     // Sets the toggle's state; its subscribers hear a real change.
     void SetValue(bool isOn);
 
-    // Adds `callback`, which receives each new state; the id removes exactly it.
-    Platform::UI::ListenerId Subscribe(std::function<void(bool)> callback);
+    // Connects `callback`, which receives each new state, to the toggle's changes; it
+    // stays while the connection lives.
+    [[nodiscard]] Platform::Connection Subscribe(std::function<void(bool)> callback);
+    // Connects `owner.*method` in the same way.
     template <class Owner, class Method>
-    void Subscribe(Owner* owner, Method method) {
-        toggle_->onValueChanged.AddListener(owner, method);
+    [[nodiscard]] Platform::Connection Subscribe(Owner& owner, Method method) {
+        return toggle_->onValueChanged.Connect(owner, method);
     }
 
-    // Removes a callback added by Subscribe; false when it is not there.
-    bool Unsubscribe(Platform::UI::ListenerId id);
-    template <class Owner, class Method>
-    bool Unsubscribe(Owner* owner, Method method) {
-        return toggle_->onValueChanged.RemoveListener(owner, method);
-    }
+    // Disconnects a callback connected by Subscribe; false when it is not connected here.
+    bool Unsubscribe(Platform::Connection& connection);
 
 private:
     Platform::Handle<Platform::UI::Toggle> toggle_;

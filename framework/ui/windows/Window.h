@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/loop/Event.h"
 #include "framework/ui/windows/IWindow.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
@@ -17,9 +17,9 @@ namespace Modules::UI::Windows {
 // itself through the virtual Close, so a derived window's own Close runs too,
 // and OnClosed is raised once before anyone could have subscribed.
 //
-// Derived windows extend OnCreated, Open and Close and call the base. The
-// events deliver over a snapshot of their handlers, so a handler may open or
-// close windows, or add and remove handlers, while it runs.
+// Derived windows extend OnCreated, Open and Close and call the base. A handler
+// of the events may open or close windows, or connect and disconnect handlers,
+// while it runs (with the rule of Platform::Event).
 class Window : public Platform::Component, public IWindow {
 public:
     // Enables the canvas, marks the window open, then raises OnOpened. The
@@ -34,8 +34,8 @@ public:
     // gone, in which case opening and closing change only the flag and the events.
     Platform::UI::Canvas* Canvas() const { return canvas_.Get(); }
 
-    Loop::Event<>& OnOpened() { return onOpened_; }
-    Loop::Event<>& OnClosed() { return onClosed_; }
+    Platform::Sink<> OnOpened() { return onOpened_; }
+    Platform::Sink<> OnClosed() { return onClosed_; }
 
     // Scene data, set when the window's object is built.
     void SetCanvas(Platform::UI::Canvas& canvas);
@@ -50,8 +50,8 @@ protected:
     Platform::Handle<Platform::UI::Canvas> canvas_;
 
 private:
-    Loop::Event<> onOpened_;
-    Loop::Event<> onClosed_;
+    Platform::Event<> onOpened_;
+    Platform::Event<> onClosed_;
     bool isOpened_ = false;
     Platform::Handle<Platform::UI::RectTransform> canvasRect_;
 };

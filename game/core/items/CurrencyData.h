@@ -14,7 +14,7 @@ struct CurrencyData {
     float value = 0.0f;  // The amount.
 
     CurrencyData() = default;
-    CurrencyData(Modules::Common::Key key, float value) : key(key), value(value) {}
+    CurrencyData(Modules::Common::Key currency, float amount) : key(currency), value(amount) {}
 
     friend bool operator==(const CurrencyData&, const CurrencyData&) = default;
 

@@ -4,8 +4,8 @@
 
 namespace Items::Currency::Models {
 
-CurrencyModel::CurrencyModel(Data::CurrencyData data, Configs::CurrencyConfig config)
-    : ItemModel(std::move(data), std::move(config)) {}
+CurrencyModel::CurrencyModel(Data::CurrencyData currencyData, Configs::CurrencyConfig currencyConfig)
+    : ItemModel(std::move(currencyData), std::move(currencyConfig)) {}
 
 void CurrencyModel::Add(float value) {
     oldValue_ = data.value;

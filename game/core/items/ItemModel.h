@@ -13,7 +13,7 @@ class ItemModel;
 template <class TKey, class TConfig>
 class ItemModel<TKey, TConfig, void> {
 public:
-    ItemModel(TKey data, TConfig config) : data(std::move(data)), config(std::move(config)) {}
+    ItemModel(TKey itemData, TConfig itemConfig) : data(std::move(itemData)), config(std::move(itemConfig)) {}
 
     TKey data;
     TConfig config;
@@ -22,8 +22,9 @@ public:
 template <class TKey, class TConfig, class TRemote>
 class ItemModel : public ItemModel<TKey, TConfig, void> {
 public:
-    ItemModel(TKey data, TConfig config, TRemote remote)
-        : ItemModel<TKey, TConfig, void>(std::move(data), std::move(config)), remote(std::move(remote)) {}
+    ItemModel(TKey itemData, TConfig itemConfig, TRemote itemRemote)
+        : ItemModel<TKey, TConfig, void>(std::move(itemData), std::move(itemConfig)),
+          remote(std::move(itemRemote)) {}
 
     TRemote remote;
 };

@@ -15,8 +15,8 @@ struct ResourceData {
     Modules::Common::Resource<float> amount;  // `value` the current amount, `max` the cap.
 
     ResourceData() = default;
-    ResourceData(Modules::Common::Key key, Modules::Common::Resource<float> amount)
-        : key(key), amount(amount) {}
+    ResourceData(Modules::Common::Key resource, Modules::Common::Resource<float> resourceAmount)
+        : key(resource), amount(resourceAmount) {}
 
     friend bool operator==(const ResourceData&, const ResourceData&) = default;
 

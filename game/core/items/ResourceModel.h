@@ -12,8 +12,8 @@ namespace Items::Currency::Models {
 // configuration. Nothing here keeps the amount within the cap; the wallet does.
 class ResourceModel : public Items::Models::ItemModel<Data::ResourceData, Configs::CurrencyConfig> {
 public:
-    ResourceModel(Data::ResourceData data, Configs::CurrencyConfig config)
-        : ItemModel(std::move(data), std::move(config)) {}
+    ResourceModel(Data::ResourceData resourceData, Configs::CurrencyConfig currencyConfig)
+        : ItemModel(std::move(resourceData), std::move(currencyConfig)) {}
 };
 
 }  // namespace Items::Currency::Models

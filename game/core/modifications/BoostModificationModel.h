@@ -9,7 +9,7 @@ namespace Modifications::Models {
 // data lives in the remote records, for the whole run).
 class BoostModificationModel : public ModificationModel {
 public:
-    explicit BoostModificationModel(const Configs::BoostModificationData& data) : data(data) {}
+    explicit BoostModificationModel(const Configs::BoostModificationData& boost) : data(boost) {}
 
     const Configs::BoostModificationData& data;
 };

@@ -35,6 +35,8 @@
 #include "game/features/mining/windows/MiningComponentTypes.h"
 #include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/roulette/windows/RouletteComponentTypes.h"
+#include "game/features/store/configs/StoreRemoteRecords.h"
+#include "game/features/store/windows/StoreComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"
@@ -61,6 +63,7 @@ Platform::AssetTypes SettingsTypes() {
     Modules::Remote::Settings::RemoteRecordTypes records;
     RegisterCoreRemoteRecords(records);
     Roulette::Configs::RegisterRemoteRecords(records);
+    Store::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
@@ -119,6 +122,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     HUD::Windows::RegisterComponentTypes(state.componentTypes);
     Roulette::Windows::RegisterComponentTypes(
+        state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
+    Store::Windows::RegisterComponentTypes(
         state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {

@@ -13,7 +13,9 @@
 #include "game/features/alerts/managers/AlertsManager.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
+#include "game/features/rewards/installers/RewardsInstaller.h"
 #include "game/features/roulette/installers/RouletteInstaller.h"
+#include "game/features/store/installers/StoreInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 
@@ -26,6 +28,8 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Mining::Installers::InstallMining(container);
     Roulette::Installers::InstallRoulette(container);
     HUD::Installers::InstallHUD(container);
+    Store::Installers::InstallStore(container);
+    Rewards::Installers::InstallRewards(container);
     Modifications::Installers::InstallModifications(container);
 
     // The root's own objects; the game manager last.

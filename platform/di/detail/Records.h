@@ -104,7 +104,7 @@ void Delete(void* object) {
 // Keeps the name of a class being built on the path while it is built.
 class PathGuard {
 public:
-    PathGuard(RootState& root, const std::string& name) : root(&root) { root.path.push_back(&name); }
+    PathGuard(RootState& state, const std::string& name) : root(&state) { state.path.push_back(&name); }
     ~PathGuard() { root->path.pop_back(); }
     PathGuard(const PathGuard&) = delete;
     PathGuard& operator=(const PathGuard&) = delete;

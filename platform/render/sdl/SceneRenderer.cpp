@@ -34,8 +34,7 @@ Quad Project(const ScreenProjection& projection, const std::array<Vec3, 4>& corn
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, RendererAssets assets)
-    : renderer_(renderer),
-      fonts_(std::move(assets.fonts)),
+    : fonts_(std::move(assets.fonts)),
       sprites_(renderer, std::move(assets.spritesFolder)),
       texts_(renderer, fonts_),
       painter_(renderer, sprites_, fonts_, texts_) {}

@@ -55,7 +55,6 @@ private:
     void DrawGraphic(const UI::DrawnGraphic& drawn, const Scene& scene);
 
     RenderLibraries libraries_;
-    SDL_Renderer& renderer_;
     FontLibrary fonts_;
     SpriteLibrary sprites_;
     TextTextures texts_;

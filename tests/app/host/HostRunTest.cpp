@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "app/input/InputScript.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Collider.h"
@@ -25,8 +28,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "support/PlacedRect.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -47,6 +50,8 @@ struct Journal {
     // Frame in whose update the game throws, or raises SIGTERM; 0 for never.
     int throwAtFrame = 0;
     int signalAtFrame = 0;
+    // What it throws there: a set-up error, or a plain one from per-frame work.
+    bool setUpFails = false;
 };
 
 class FrameWatcher : public Platform::Component {
@@ -57,6 +62,9 @@ protected:
     void OnUpdate() override {
         const int frame = Platform::Engine::Current().clock().frameCount;
         if (frame == journal_->throwAtFrame) {
+            if (journal_->setUpFails) {
+                throw Platform::SetUpError("the game's set-up broke");
+            }
             throw std::runtime_error("the game broke");
         }
         if (frame == journal_->signalAtFrame) {
@@ -93,16 +101,13 @@ public:
         character.AddComponent<FrameWatcher>(journal_);
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<UI::Canvas>();
-        auto& go = scene.CreateObject("Go", &canvas.transform());
-        auto& rect = UI::RectTransform::Ensure(go);
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta({100, 100});
+        auto& go = Support::PlaceRect(scene, canvas, "Go", {0, 0, 100, 100});
         go.AddComponent<UI::Image>();
-        go.AddComponent<UI::Button>().onClick.AddListener([journal = journal_, &engine = services.engine] {
-            ++journal->clicks;
-            journal->clickFrames.push_back(engine.clock().frameCount);
-        });
+        connections.push_back(
+            go.AddComponent<UI::Button>().onClick.Connect([journal = journal_, &engine = services.engine] {
+                ++journal->clicks;
+                journal->clickFrames.push_back(engine.clock().frameCount);
+            }));
         journal_->events.push_back("started");
     }
 
@@ -116,6 +121,7 @@ public:
 private:
     GameServices services_;
     std::shared_ptr<Journal> journal_;
+    std::vector<Platform::Connection> connections;
 };
 
 class HostRunTest : public ::testing::Test {
@@ -250,9 +256,21 @@ TEST_F(HostRunTest, SigtermEndsARunThroughTheNormalTeardown) {
     EXPECT_EQ(Saved("ended"), "yes");
 }
 
-TEST_F(HostRunTest, AGameThatThrowsStillEndsAndSavesBeforeTheErrorLeavesTheRun) {
+TEST_F(HostRunTest, AnErrorInPerFrameWorkIsCountedAndTheRunGoesOn) {
     journal->throwAtFrame = 2;
-    EXPECT_THROW(App::Run(Headless(5), Factory()), std::runtime_error);
+    testing::internal::CaptureStderr();
+    const App::RunSummary summary = App::Run(Headless(5), Factory());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(summary.frames, 5);
+    EXPECT_EQ(summary.frameFailures, 1u);
+    EXPECT_NE(reported.find("the game broke"), std::string::npos) << reported;
+    EXPECT_EQ(Saved("ended"), "yes");
+}
+
+TEST_F(HostRunTest, AGameWhoseSetUpFailsStillEndsAndSavesBeforeTheErrorLeavesTheRun) {
+    journal->throwAtFrame = 2;
+    journal->setUpFails = true;
+    EXPECT_THROW(App::Run(Headless(5), Factory()), Platform::SetUpError);
     EXPECT_EQ(journal->events,
               (std::vector<std::string>{"started", "game ended, scene alive", "scene torn down"}));
     EXPECT_EQ(Saved("ended"), "yes");
@@ -302,18 +320,19 @@ TEST_F(HostRunTest, ASavesFolderThatCannotHoldTheSavesIsToldNamingItBeforeTheGam
     }
 }
 
-TEST_F(HostRunTest, AMissingAssetsFolderIsToldNamingTheFolderSearched) {
+TEST_F(HostRunTest, AMissingAssetsFolderStopsTheRunBeforeAnythingStartsAndIsNamed) {
     HostOptions options = Headless(5);
     options.assetsDirectory = folder / "no-assets";
     try {
         App::Run(options, Factory());
-        FAIL() << "the run went ahead";
-    } catch (const App::HostError& error) {
+        ADD_FAILURE() << "the run started without its assets";
+    } catch (const App::AssetsNotFoundError& error) {
         EXPECT_NE(std::string(error.what()).find("no assets folder at " + (folder / "no-assets").string()),
                   std::string::npos)
             << error.what();
     }
     EXPECT_TRUE(journal->events.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "data"));
 }
 
 }  // namespace

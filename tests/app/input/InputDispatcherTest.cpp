@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/Collider.h"
 #include "platform/input/PointerInput.h"
@@ -64,7 +65,7 @@ protected:
         recorder = &character.AddComponent<PressRecorder>();
         auto& canvas = MakeCanvas();
         button = &MakeWidget<UI::Button>("Play", canvas.gameObject(), {0, 0, 100, 100});
-        button->onClick.AddListener([this] { ++clicks; });
+        connections.push_back(button->onClick.Connect([this] { ++clicks; }));
         Step();
     }
 
@@ -80,6 +81,7 @@ protected:
     PressRecorder* recorder = nullptr;
     UI::Button* button = nullptr;
     int clicks = 0;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(InputDispatcherTest, QueuedInputIsAppliedInTheNextFramesInputPhaseInOrder) {

@@ -1,6 +1,6 @@
 // The program in a real window on a virtual display: a scripted session that
 // taps the character until its energy runs out, then a second run over the
-// same saves.
+// same saves; and a session that shops in the store.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,13 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "game/core/common/keys/SaveKeys.h"
+#include "game/core/player/data/PlayerData.h"
 #include "platform/render/sdl/SdlHandles.h"
+#include "platform/serialization/ByteCode.h"
+#include "platform/serialization/JsonReader.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -137,6 +143,69 @@ TEST(ProgramUnderXvfb, ALandscapeWindowShowsTheWholeLayoutBetweenBarsAndTapsReac
     EXPECT_EQ(tapped.At(0, 0), tapped.At(1279, 719)) << "both bars are the same black";
     EXPECT_GT(tapped.Colours(kScaledCharacter), 20u);
     EXPECT_FALSE(tapped.SameIn(fresh, kScaledBalances)) << "the taps paid nothing";
+}
+
+// The player record the run in `folder` saved under `data`.
+Player::Data::PlayerData SavedPlayer(const std::filesystem::path& data) {
+    std::ifstream file(data / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(file);
+    const std::string entry =
+        prefs.at("entries").at(std::string(Common::Keys::SaveKeys::PLAYER_DATA_SAVE_KEY)).get<std::string>();
+    return Platform::Serialization::ParseJson<Player::Data::PlayerData>(
+        Platform::Serialization::DecodeByteCode(entry));
+}
+
+// Where the store's cards put their purchase buttons (window pixels): the first row.
+constexpr int kFirstRowButtonsY = 360;
+constexpr int kSecondColumnX = 270;
+constexpr int kThirdColumnX = 443;
+// The close button of a full-screen advert.
+constexpr int kAdvertCloseX = 497;
+constexpr int kAdvertCloseY = 67;
+// The store grid, between the header and the navigation bar.
+constexpr Region kGrid{15, 116, 510, 580};
+
+TEST(ProgramUnderXvfb, AShoppingSessionBuysForCoinsAndForAVideoAndTheNextRunKeepsThePurchases) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    {
+        std::ofstream script(folder / "shop.txt");
+        // Twenty paid taps: 20 coins, and the energy nearly gone.
+        for (int tap = 0; tap < 20; ++tap) {
+            script << 5 + tap * 2 << " tap 270 480\n";
+        }
+        script << "50 press StoreButton\n"
+               // The first card refills the energy for 10 coins.
+               << "55 press PurchaseButton\n"
+               // The third card's video (ready 1.5 s after start, 5 s long) pays 15 coins.
+               << "120 tap " << kThirdColumnX << " " << kFirstRowButtonsY << "\n"
+               << "450 tap " << kAdvertCloseX << " " << kAdvertCloseY
+               << "\n"
+               // With them the second card's 25 coins are there: the energy cap grows by 5.
+               << "470 tap " << kSecondColumnX << " " << kFirstRowButtonsY << "\n";
+    }
+    ASSERT_EQ(
+        RunInWindow(folder.Path(), "--frames 500 --script shop.txt --screenshot store.png --data-dir data"),
+        0);
+    const Player::Data::PlayerData bought = SavedPlayer(folder / "data");
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 3 --screenshot again.png --data-dir data"), 0);
+    const Player::Data::PlayerData kept = SavedPlayer(folder / "data");
+
+    // Only with the video's coins could the bigger tank be bought.
+    ASSERT_EQ(bought.resources.size(), 1u);
+    EXPECT_FLOAT_EQ(bought.resources[0].amount.max, 25.0f);
+    ASSERT_FALSE(bought.currencies.empty());
+    // 20 taps, 15 from the video and a coin a second of mining, less 10 and 25.
+    EXPECT_LT(bought.currencies[0].value, 15.0f);
+    ASSERT_EQ(kept.resources.size(), 1u);
+    EXPECT_FLOAT_EQ(kept.resources[0].amount.max, 25.0f);
+
+    // The store's grid was drawn: cards, icons and texts in many colours.
+    const Picture store(folder / "store.png");
+    ASSERT_TRUE(store.Loaded());
+    EXPECT_GT(store.Colours(kGrid), 50u);
 }
 
 }  // namespace

@@ -144,6 +144,27 @@ case "$case_name" in
     saved game_data_save_key || fail "the game's record was not saved after SIGTERM"
     ;;
 
+  installed_and_moved)
+    # The installed tree holds the program and its assets and nothing of the
+    # build or source tree; moved elsewhere it still finds them beside itself.
+    "$ZINDARA_CMAKE" --install "$ZINDARA_BUILD_DIR" --prefix "$work/prefix" >out.txt 2>err.txt ||
+      fail "cmake --install ended with $?"
+    [ -x prefix/bin/zindara ] || fail "no bin/zindara in the installed tree"
+    [ -f prefix/share/zindara/scenes/character.json ] || fail "no assets in share/zindara"
+    [ ! -L prefix/share/zindara ] || fail "share/zindara is a link, not a copy"
+    mv prefix moved
+    moved/bin/zindara --headless --frames 5 --screenshot shot.png --data-dir data >out.txt 2>err.txt ||
+      fail "the installed program ended with $?"
+    is_png shot.png || fail "shot.png is not a PNG file"
+    # Without them it fails with a message, and draws nothing.
+    rm -rf moved/share shot.png
+    moved/bin/zindara --headless --frames 5 --screenshot shot.png --data-dir data >out.txt 2>err.txt
+    status=$?
+    [ "$status" -ne 0 ] || fail "the program ran without its assets"
+    grep -q "share/zindara" err.txt || fail "the message does not name the assets folder"
+    [ ! -e shot.png ] || fail "a screenshot was drawn without the assets"
+    ;;
+
   *)
     fail "unknown case $case_name"
     ;;

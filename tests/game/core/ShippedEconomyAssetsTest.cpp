@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "framework/core/common/settings/ScriptableLibrary.h"
 #include "framework/core/common/settings/SettingsAssetTypes.h"
@@ -26,6 +28,8 @@
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/roulette/configs/RouletteAssetTypes.h"
+#include "game/features/mining/view/AmountTexts.h"
+#include "game/features/store/configs/StoreRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "support/LoopFixture.h"
@@ -53,6 +57,7 @@ Platform::AssetTypes ShippedTypes() {
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
     Roulette::Configs::RegisterRemoteRecords(records);
+    Store::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     return types;
 }
@@ -138,6 +143,28 @@ TEST_F(ShippedEconomy, MiningRefillsEnergyAndPaysCoinsForFreeOnlyInConfiguredKey
     }
     EXPECT_TRUE(refillsEnergy);
     EXPECT_TRUE(paysCoins);
+}
+
+TEST_F(ShippedEconomy, AnHourOfMiningKeepsTheShownBalancesTheExactSumsOfTheirGains) {
+    // Each currency's balance added up in the wallet's single precision, beside
+    // the exact sum: a gain without an exact binary value (0.1) drifts, and the
+    // home screen then shows noise such as "50.100" or "359.991".
+    std::map<std::pair<int, int>, std::pair<float, double>> balances;
+    for (int second = 1; second <= 3600; ++second) {
+        for (const auto& recipe : Remote().miningRemoteInfos) {
+            for (const auto& gain : recipe.currenciesToAdd) {
+                auto& [held, exact] = balances[{gain.key.id, gain.key.value}];
+                held += gain.value;
+                exact += static_cast<double>(gain.value);
+            }
+        }
+        for (const auto& [key, balance] : balances) {
+            ASSERT_EQ(Mining::View::AmountTexts::Currency(balance.first),
+                      Mining::View::AmountTexts::Currency(static_cast<float>(balance.second)))
+                << "currency (" << key.first << ", " << key.second << ") after " << second << " s";
+        }
+    }
+    EXPECT_FALSE(balances.empty());
 }
 
 TEST_F(ShippedEconomy, ANewPlayersWalletHoldsEveryDefaultBalanceAndAnEmptiedEnergyComesBackByMining) {

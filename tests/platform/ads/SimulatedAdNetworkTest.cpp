@@ -64,11 +64,14 @@ protected:
     std::unique_ptr<SimulatedAdNetwork> network;
 };
 
-TEST_F(SimulatedAdNetworkTest, AdvertsLoadAfterTheDelayAndReportItThroughTheQueue) {
+TEST_F(SimulatedAdNetworkTest, TheFirstBannerIsReadyAtInitialisationAndTheOthersLoadAfterTheDelay) {
     network->Initialize("test-app-key", kServedKinds);
+    EXPECT_TRUE(network->IsLoaded(AdTypeFlags::Banner)) << "the screen shown at start can have it";
+    EXPECT_FALSE(network->IsLoaded(AdTypeFlags::Interstitial));
+    EXPECT_FALSE(network->IsLoaded(AdTypeFlags::RewardedVideo));
 
     network->Advance(0.4);
-    EXPECT_FALSE(network->IsLoaded(AdTypeFlags::Banner));
+    EXPECT_FALSE(network->IsLoaded(AdTypeFlags::Interstitial));
 
     network->Advance(0.1);
     EXPECT_TRUE(network->IsLoaded(kServedKinds));
@@ -79,13 +82,22 @@ TEST_F(SimulatedAdNetworkTest, AdvertsLoadAfterTheDelayAndReportItThroughTheQueu
                 ElementsAre("banner loaded 50", "interstitial loaded", "rewarded loaded"));
 }
 
+TEST_F(SimulatedAdNetworkTest, ABannerAskedForAtInitialisationShowsAtOnce) {
+    network->Initialize("test-app-key", kServedKinds);
+
+    network->Show(ShowStyle::BannerTop);
+
+    ASSERT_TRUE(network->Banner().has_value());
+    EXPECT_FLOAT_EQ(network->Banner()->area.y, 0.92f);
+}
+
 TEST_F(SimulatedAdNetworkTest, TheEngineClockDrivesLoadingEvenWhileTheGameIsPaused) {
     engine.clock().timeScale = 0.0f;
-    network->Initialize("test-app-key", AdTypeFlags::Banner);
+    network->Initialize("test-app-key", AdTypeFlags::Interstitial);
 
     Step(31);  // just over half a second of frames
 
-    EXPECT_TRUE(network->IsLoaded(AdTypeFlags::Banner));
+    EXPECT_TRUE(network->IsLoaded(AdTypeFlags::Interstitial));
 }
 
 TEST_F(SimulatedAdNetworkTest, OnlyTheKindsItWasInitialisedForLoad) {
@@ -176,6 +188,9 @@ TEST_F(SimulatedAdNetworkTest, ADestroyedBannerIsGoneUntilANewOneLoads) {
 
 TEST_F(SimulatedAdNetworkTest, ShowingWhatIsNotLoadedReportsAFailedShow) {
     network->Initialize("test-app-key", kServedKinds);
+    network->Destroy(AdTypeFlags::Banner);  // the first banner is dropped for one still loading
+    Deliver();
+    listeners->reports.clear();
     network->Show(ShowStyle::Interstitial);
     network->Show(ShowStyle::BannerTop);
     network->Show(ShowStyle::RewardedVideo);

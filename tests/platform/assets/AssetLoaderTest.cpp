@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "expected a JSON object"},
                       BrokenFileCase{"WrongMemberKind", "a member of the wrong kind", R"({"number": "four"})",
                                      "NumberConfig"}),
-    [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BrokenFileCase>& test) { return std::string(test.param.name); });
 
 TEST_F(AssetLoaderTest, AFileNestedTwentyThousandLevelsDeepIsAnErrorNamingTheFileAndTheLine) {
     root.Write("settings/deep.json",

@@ -32,6 +32,9 @@ protected:
         types.Register("Label", [](Platform::GameObject& object, const Platform::Serialization::Json& data) {
             object.AddComponent<Label>().text = data.value("text", std::string("default"));
         });
+        types.Register("Broken", [](Platform::GameObject&, const Platform::Serialization::Json&) {
+            throw Platform::ComponentDataError("component \"Broken\": \"size\" must be at least 1");
+        });
     }
 
     std::string LoadError(const std::string& path) {
@@ -168,6 +171,20 @@ TEST_F(TemplateLoaderTest, AComponentErrorNamesTheTemplateFileItCameFrom) {
                     HasSubstr(std::string("in file \"") + example.names + "\": component \"Linked\""))
             << example.file;
         EXPECT_THAT(message, HasSubstr(example.fault)) << example.file;
+    }
+}
+
+TEST_F(TemplateLoaderTest, AComponentEntryRefusedWhenInstantiatedNamesItsFileAndItsField) {
+    root.Write("card.json", R"({"name": "Card", "components": [{"type": "Broken"}]})");
+    root.Write("grid.json", R"({"name": "Grid", "children": [{"template": "card.json"}]})");
+    const auto grid = loader.Load("grid.json");
+
+    try {
+        scene().Instantiate(*grid);
+        FAIL() << "no error";
+    } catch (const Platform::ComponentDataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("in file \"card.json\": component \"Broken\""));
+        EXPECT_THAT(error.what(), HasSubstr("\"size\" must be at least 1"));
     }
 }
 

@@ -42,6 +42,23 @@ TEST_F(AudioComponentTypesTest, ASourceTakesItsClipFromTheAssetRootAndItsSetting
     EXPECT_EQ(backend->Plays().size(), 1u);
 }
 
+TEST_F(AudioComponentTypesTest, ASourceSetToPlayOnAwakePlaysItsClipInItsFirstFrameOnly) {
+    auto& awake =
+        Add(R"({"type": "AudioSource", "clip": "sounds/melody.wav", "loop": true, "playOnAwake": true})");
+    auto& quiet = Add(R"({"type": "AudioSource", "clip": "sounds/tap.wav"})");
+    EXPECT_TRUE(awake.playOnAwake());
+    EXPECT_FALSE(quiet.playOnAwake());
+    EXPECT_TRUE(backend->Plays().empty()) << "nothing plays before the first frame";
+
+    Step(3);
+
+    ASSERT_EQ(backend->Plays().size(), 1u);
+    EXPECT_EQ(backend->Plays()[0].clip.file(), std::filesystem::path("/game/assets/sounds/melody.wav"));
+    EXPECT_TRUE(backend->Plays()[0].settings.loop);
+    EXPECT_TRUE(awake.isPlaying());
+    EXPECT_FALSE(quiet.isPlaying());
+}
+
 TEST_F(AudioComponentTypesTest, ClipsOutsideTheAssetRootAndBadSettingsAreRefused) {
     const struct {
         const char* entry;
@@ -51,6 +68,7 @@ TEST_F(AudioComponentTypesTest, ClipsOutsideTheAssetRootAndBadSettingsAreRefused
         {R"({"clip": "/etc/tap.wav"})", R"("clip" must be a path inside the asset root)"},
         {R"({"volume": 2})", R"("volume" must lie between 0 and 1)"},
         {R"({"loop": "yes"})", R"("loop" must be true or false)"},
+        {R"({"playOnAwake": 1})", R"("playOnAwake" must be true or false)"},
         {R"({"pitch": 1})", R"(unknown field "pitch")"},
     };
     for (const auto& example : cases) {

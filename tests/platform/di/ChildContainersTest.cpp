@@ -27,7 +27,7 @@ struct StateController : IStatable {
 class Manager {
 public:
     using Dependencies = Types<Container&>;
-    explicit Manager(Container& container) : container(&container) {}
+    explicit Manager(Container& owner) : container(&owner) {}
     Container* container;
 };
 
@@ -112,7 +112,7 @@ TEST(CopyIntoAllChildren, ReachesGrandchildrenOnceEach) {
 
 struct Uses {
     using Dependencies = Types<StateController&>;
-    explicit Uses(StateController& controller) : controller(&controller) {}
+    explicit Uses(StateController& used) : controller(&used) {}
     StateController* controller;
 };
 

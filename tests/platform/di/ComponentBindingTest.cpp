@@ -47,10 +47,10 @@ public:
     using Interfaces = Types<IInitializable>;
 
     void Awake() override { events.push_back("awake"); }
-    void Construct(States& states, Loop& loop) {
+    void Construct(States& stateMachine, Loop& frameLoop) {
         events.push_back("construct");
-        this->states = &states;
-        this->loop = &loop;
+        this->states = &stateMachine;
+        this->loop = &frameLoop;
     }
     using InjectMethod = Method<&GameManagerLike::Construct>;
     void Initialize() override { events.push_back("initialize"); }
@@ -62,7 +62,7 @@ public:
 
 class WithFieldsAndExtra : public FakeComponent {
 public:
-    void Construct(int number) { this->number = number; }
+    void Construct(int value) { this->number = value; }
     States* states = nullptr;
     int number = 0;
     using InjectFields = Fields<&WithFieldsAndExtra::states>;
@@ -136,9 +136,9 @@ namespace {
 class EngineManager : public Platform::Component, public IInitializable {
 public:
     using Interfaces = Types<IInitializable>;
-    void Construct(States& states, Loop&) {
+    void Construct(States& stateMachine, Loop&) {
         events.push_back("construct");
-        this->states = &states;
+        this->states = &stateMachine;
     }
     using InjectMethod = Method<&EngineManager::Construct>;
     void Initialize() override { events.push_back("initialize"); }

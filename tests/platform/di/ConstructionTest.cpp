@@ -42,7 +42,7 @@ class Signals {};
 class Consumer {
 public:
     using Dependencies = Types<Signals&, const Settings&>;
-    Consumer(Signals& signals, const Settings& settings) : signals(signals), settings(settings) {}
+    Consumer(Signals& bus, const Settings& config) : signals(bus), settings(config) {}
     Signals& signals;
     const Settings& settings;
 };
@@ -50,8 +50,8 @@ public:
 class Row {
 public:
     using Dependencies = Types<Model, Signals&, const Settings&, Model>;
-    Row(Model first, Signals& signals, const Settings& settings, Model second)
-        : first(first), signals(&signals), settings(&settings), second(second) {}
+    Row(Model head, Signals& bus, const Settings& config, Model tail)
+        : first(head), signals(&bus), settings(&config), second(tail) {}
     Model first;
     Signals* signals;
     const Settings* settings;
@@ -61,21 +61,21 @@ public:
 class Facade {
 public:
     using Dependencies = Types<std::vector<IPublishable*>>;
-    explicit Facade(std::vector<IPublishable*> controllers) : controllers(std::move(controllers)) {}
+    explicit Facade(std::vector<IPublishable*> published) : controllers(std::move(published)) {}
     std::vector<IPublishable*> controllers;
 };
 
 class LocalFacade {
 public:
     using Dependencies = Types<LocalOnly<std::vector<IPublishable*>>>;
-    explicit LocalFacade(std::vector<IPublishable*> controllers) : controllers(std::move(controllers)) {}
+    explicit LocalFacade(std::vector<IPublishable*> published) : controllers(std::move(published)) {}
     std::vector<IPublishable*> controllers;
 };
 
 class Manager {
 public:
     using Dependencies = Types<Container&>;
-    explicit Manager(Container& container) : container(&container) {}
+    explicit Manager(Container& owner) : container(&owner) {}
     Container* container;
 };
 
@@ -227,9 +227,9 @@ TEST(CollectionParameters, HoldAnObjectTwiceWhenTwoContainersBindIt) {
 
 class WithInjectMethod {
 public:
-    void Construct(Signals& signals, const Settings& settings, std::vector<IPublishable*> all) {
-        this->signals = &signals;
-        this->settings = &settings;
+    void Construct(Signals& bus, const Settings& config, std::vector<IPublishable*> all) {
+        this->signals = &bus;
+        this->settings = &config;
         publishables = std::move(all);
         ++calls;
     }
@@ -249,9 +249,9 @@ public:
 
 class WithFieldsAndMethod {
 public:
-    void Construct(Model model) {
+    void Construct(Model value) {
         signalsWhenConstructCalled = signals;
-        this->model = model;
+        this->model = value;
     }
     Signals* signals = nullptr;
     Signals* signalsWhenConstructCalled = nullptr;
@@ -327,7 +327,7 @@ TEST(Instantiate, AlsoCallsTheInjectMethodAndShareTheExtrasWithIt) {
 // A class whose metadata is declared outside it.
 class Foreign {
 public:
-    Foreign(Signals& signals, int number) : signals(&signals), number(number) {}
+    Foreign(Signals& bus, int value) : signals(&bus), number(value) {}
     Signals* signals;
     int number;
 };
@@ -364,7 +364,7 @@ public:
 
 class WarningAlert : public InjectedAs<WarningAlert, AlertController> {
 public:
-    void Construct(Signals& signals) { this->signals = &signals; }
+    void Construct(Signals& bus) { this->signals = &bus; }
     using InjectMethod = Method<&WarningAlert::Construct>;
     std::string Describe() const override { return signals != nullptr ? "warning, injected" : "warning"; }
     Signals* signals = nullptr;

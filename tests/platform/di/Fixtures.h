@@ -25,8 +25,8 @@ struct Journal {
 // Writes "make <name>" and "free <name>".
 class Traced {
 public:
-    Traced(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {
-        journal.Add("make " + this->name);
+    Traced(Journal& trace, std::string label) : journal(trace), name(std::move(label)) {
+        trace.Add("make " + this->name);
     }
     virtual ~Traced() { journal.Add("free " + name); }
     Traced(const Traced&) = delete;
@@ -42,7 +42,7 @@ class Hooked : public Traced, public IInitializable, public IDisposable {
 public:
     using Interfaces = Types<IInitializable, IDisposable>;
     using Dependencies = Types<Journal&>;
-    explicit Hooked(Journal& journal) : Traced(journal, "H" + std::to_string(N)) {}
+    explicit Hooked(Journal& trace) : Traced(trace, "H" + std::to_string(N)) {}
     void Initialize() override { journal.Add("init " + name); }
     void Dispose() override { journal.Add("dispose " + name); }
 };
@@ -52,7 +52,7 @@ template <int N>
 class Plain : public Traced {
 public:
     using Dependencies = Types<Journal&>;
-    explicit Plain(Journal& journal) : Traced(journal, "P" + std::to_string(N)) {}
+    explicit Plain(Journal& trace) : Traced(trace, "P" + std::to_string(N)) {}
 };
 
 // A root container with a Journal bound as an instance.

@@ -195,7 +195,7 @@ class FailingDispose : public Traced, public IDisposable {
 public:
     using Interfaces = Types<IDisposable>;
     using Dependencies = Types<Journal&>;
-    explicit FailingDispose(Journal& journal) : Traced(journal, "F" + std::to_string(N)) {}
+    explicit FailingDispose(Journal& trace) : Traced(trace, "F" + std::to_string(N)) {}
     void Dispose() override { throw std::runtime_error("dispose of F" + std::to_string(N) + " failed"); }
 };
 

@@ -46,7 +46,7 @@ TEST(ObjectHandle, GivesNullForAClassTheObjectIsNot) {
 TEST(ObjectHandle, OwningFreesTheObjectWithTheLastHandle) {
     auto counter = std::make_shared<int>(0);
     struct Counted {
-        explicit Counted(std::shared_ptr<int> counter) : counter(std::move(counter)) {}
+        explicit Counted(std::shared_ptr<int> count) : counter(std::move(count)) {}
         ~Counted() { ++*counter; }
         std::shared_ptr<int> counter;
     };

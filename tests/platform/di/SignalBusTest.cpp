@@ -31,7 +31,7 @@ using testing::HasSubstr;
 
 class Listener {
 public:
-    Listener(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    Listener(std::vector<std::string>& lines, std::string label) : log(lines), name(std::move(label)) {}
     void Callback(const CurrencySignal& signal) { log.push_back(name + " " + std::to_string(signal.amount)); }
     void Other(const CurrencySignal&) { log.push_back(name + " other"); }
     void ByValue(CurrencySignal signal) { log.push_back(name + " value " + std::to_string(signal.amount)); }

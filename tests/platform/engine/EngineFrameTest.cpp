@@ -1,4 +1,5 @@
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameWork.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Task.h"
@@ -125,14 +127,154 @@ TEST_F(EngineFrameTest, WaitUntilResumesAtTheFirstFrameItsConditionHolds) {
     EXPECT_EQ(engine.waitingCount(), 0u);
 }
 
-TEST_F(EngineFrameTest, AnExceptionInACoroutineIsRaisedFromStep) {
+// --- Failures in per-frame work ---------------------------------------------
+
+class FailingPhase : public Component {
+public:
+    std::string failIn;
+
+protected:
+    void OnFirstFrame() override { FailIf("first-frame"); }
+    void OnUpdate() override { FailIf("update"); }
+    void OnAfterFrame() override { FailIf("after-frame"); }
+    void OnDestroyed() override { FailIf("destroyed"); }
+
+private:
+    void FailIf(const std::string& phase) {
+        if (phase == failIn) {
+            throw std::runtime_error("broken " + phase);
+        }
+    }
+};
+
+class FrameFailureTest : public EngineFrameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrameFailureTest, AComponentThatThrowsEndsOnlyItsOwnCallAndTheFrameGoesOn) {
+    std::vector<std::string> order;
+    phases = &order;
+    auto& broken = scene().CreateObject("broken").AddComponent<FailingPhase>();
+    broken.failIn = GetParam();
+    scene().CreateObject("o").AddComponent<PhaseRecorder>();
+    auto& doomed = scene().CreateObject("doomed");
+    doomed.AddComponent<DestructionRecorder>();
+    engine.AddFrameHook(FramePhase::Tweens, [&](float, float) {
+        order.push_back("tweens");
+        scene().Destroy(doomed);
+        if (std::string(GetParam()) == "destroyed") {
+            scene().Destroy(broken.gameObject());
+        }
+    });
+
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Step());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    scene().Clear();
+    phases = nullptr;
+
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"first-frame", "update", "tweens", "after-frame", "destroyed"}));
+    EXPECT_EQ(Platform::Time::FrameCount(), 1);
+    EXPECT_EQ(engine.frameFailureCount(), 1u);
+    EXPECT_NE(reported.find("FailingPhase"), std::string::npos) << reported;
+    EXPECT_NE(reported.find(std::string("broken ") + GetParam()), std::string::npos) << reported;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPhase, FrameFailureTest,
+                         ::testing::Values("first-frame", "update", "after-frame", "destroyed"),
+                         [](const auto& example) {
+                             std::string name = example.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(EngineFrameTest, AFrameHookOrQueuedWorkThatThrowsLeavesTheOthersToRun) {
+    std::vector<std::string> order;
+    engine.AddFrameHook(FramePhase::Input, [](float, float) { throw std::runtime_error("bad tap"); });
+    engine.AddFrameHook(FramePhase::Input, [&](float, float) { order.push_back("second input hook"); });
+    engine.queue().Post([] { throw std::runtime_error("refused write"); });
+    engine.queue().Post([&] { order.push_back("second queued work"); });
+
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Step());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(order, (std::vector<std::string>{"second queued work", "second input hook"}));
+    EXPECT_EQ(engine.frameFailureCount(), 2u);
+    EXPECT_NE(reported.find("bad tap"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("refused write"), std::string::npos) << reported;
+}
+
+TEST_F(EngineFrameTest, ASetUpErrorEndsTheFrame) {
+    class BrokenSetUp : public Component {
+    protected:
+        void OnFirstFrame() override { throw Platform::SetUpError("no container"); }
+    };
+    scene().CreateObject("o").AddComponent<BrokenSetUp>();
+    EXPECT_THROW(Step(), Platform::SetUpError);
+}
+
+TEST_F(EngineFrameTest, AnExceptionInACoroutineLeavesStepOnceTheFrameIsDone) {
+    std::vector<std::string> order;
+    phases = &order;
+    scene().CreateObject("o").AddComponent<PhaseRecorder>();
     auto task = []() -> Platform::Task {
         co_await Platform::NextFrame();
         throw std::runtime_error("broken start-up");
     };
     task();
     EXPECT_THROW(Step(), std::runtime_error);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), "after-frame") << "the frame's work is done before the error leaves";
+    order.clear();
     EXPECT_NO_THROW(Step());
+    EXPECT_EQ(order.back(), "after-frame");
+    phases = nullptr;
+}
+
+// --- Coroutines of components -----------------------------------------------
+
+class Waiter : public Component {
+public:
+    std::vector<std::string>* out = nullptr;
+
+    Platform::Task WaitThenRecord() {
+        std::vector<int> held(100);  // the sanitizer build reports a leak if the frame stays
+        co_await Platform::NextFrame();
+        held.push_back(1);
+        out->push_back("resumed after " + gameObject().name());
+    }
+};
+
+TEST_F(EngineFrameTest, AComponentsPendingCoroutineEndsWhenTheComponentIsDestroyed) {
+    std::vector<std::string> order;
+    auto& waiter = scene().CreateObject("waiter").AddComponent<Waiter>();
+    waiter.out = &order;
+    waiter.WaitThenRecord();
+    scene().Destroy(waiter.gameObject());
+    Step();
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(engine.waitingCount(), 0u);
+}
+
+TEST_F(EngineFrameTest, ASceneTornDownBeforeItsCoroutinesResumeLeavesTheNextSceneSafe) {
+    std::vector<std::string> order;
+    auto& first = scene().CreateObject("first").AddComponent<Waiter>();
+    first.out = &order;
+    first.WaitThenRecord();
+    engine.LoadNewScene("second");
+    auto& second = scene().CreateObject("second").AddComponent<Waiter>();
+    second.out = &order;
+    second.WaitThenRecord();
+    Step(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"resumed after second"}));
+}
+
+TEST_F(EngineFrameTest, ACoroutineOfALiveComponentResumesAsUsual) {
+    std::vector<std::string> order;
+    auto& waiter = scene().CreateObject("waiter").AddComponent<Waiter>();
+    waiter.out = &order;
+    waiter.WaitThenRecord();
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"resumed after waiter"}));
 }
 
 TEST_F(EngineFrameTest, PendingWaitsAreReleasedWithTheEngine) {
@@ -145,6 +287,21 @@ TEST_F(EngineFrameTest, PendingWaitsAreReleasedWithTheEngine) {
     task();
     EXPECT_EQ(inner->waitingCount(), 1u);
     inner.reset();  // the sanitizer build reports a leak if the coroutine frame stays
+    EXPECT_EQ(&Platform::Engine::Current(), &engine);
+}
+
+TEST_F(EngineFrameTest, TheCurrentEngineIsTheLastLiveOneWhateverOrderEnginesGoIn) {
+    auto second = std::make_unique<Platform::Engine>();
+    auto third = std::make_unique<Platform::Engine>();
+    second.reset();  // not the current one: the current one stays
+    EXPECT_EQ(&Platform::Engine::Current(), third.get());
+    third.reset();  // the one made before it is dead: the current one is the oldest
+    EXPECT_EQ(&Platform::Engine::Current(), &engine);
+
+    auto fourth = std::make_unique<Platform::Engine>();
+    auto fifth = std::make_unique<Platform::Engine>();
+    fourth.reset();
+    fifth.reset();
     EXPECT_EQ(&Platform::Engine::Current(), &engine);
 }
 

@@ -159,12 +159,7 @@ TEST_F(SceneRendererTest, AFilledImageShowsOnlyItsFilledPart) {
 TEST_F(SceneRendererTest, DrawsTextInTheLabelsColourInsideItsRectangle) {
     MakeCamera();
     auto& canvas = MakeCanvas();
-    auto& label = scene().CreateObject("Label", &canvas.transform());
-    auto& rect = UI::RectTransform::Ensure(label);
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta({200, 100});
-    rect.SetAnchoredPosition({100, 400});
+    auto& label = MakeRect("Label", canvas.gameObject(), {100, 400, 200, 100});
     auto& text = label.AddComponent<UI::Text>();
     text.SetText("\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88");  // full blocks: solid glyphs
     text.SetFontSize(40.0f);
@@ -179,12 +174,7 @@ TEST_F(SceneRendererTest, DrawsTextInTheLabelsColourInsideItsRectangle) {
 TEST_F(SceneRendererTest, DrawsTheInlineSpritesOfRichText) {
     MakeCamera();
     auto& canvas = MakeCanvas();
-    auto& label = scene().CreateObject("Label", &canvas.transform());
-    auto& rect = UI::RectTransform::Ensure(label);
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta({300, 60});
-    rect.SetAnchoredPosition({0, 500});
+    auto& label = MakeRect("Label", canvas.gameObject(), {0, 500, 300, 60});
     auto& text = label.AddComponent<UI::RichText>();
     text.SetFontSize(40.0f);
     text.SetText("<sprite name=red> 10 <sprite name=green>");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,25 @@ TEST_F(TweenLifetimeTest, HandlesOutliveTheirDriverSafely) {
     kept.Kill(true);
     kept.SetEase(Ease::OutBack).OnComplete([] {});
     EXPECT_EQ(&TweenDriver::Current(), &tweens);
+}
+
+}  // namespace
+
+namespace {
+
+class TweenFailureTest : public Support::TweenTest {};
+
+TEST_F(TweenFailureTest, ACallbackThatThrowsLeavesTheOtherTweensAndTheFrameToRun) {
+    std::vector<std::string> log;
+    tweens.DelayedCall(0.05f, [] { throw std::runtime_error("callback broke"); });
+    tweens.DelayedCall(0.05f, [&] { log.push_back("second completed"); });
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(StepTenths());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, (std::vector<std::string>{"second completed"}));
+    EXPECT_EQ(engine.frameFailureCount(), 1u);
+    EXPECT_NE(reported.find("callback broke"), std::string::npos) << reported;
+    EXPECT_NO_THROW(StepTenths());
 }
 
 }  // namespace

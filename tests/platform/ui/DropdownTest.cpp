@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
@@ -19,12 +20,14 @@ protected:
         // 200 x 40 at (100, 500): the open list's rows are 40 high, from y 500 downwards.
         dropdown = &MakeWidget<Dropdown>("Languages", canvas->gameObject(), {100, 500, 200, 40});
         dropdown->AddOptions(std::vector<std::string>{"EN", "DE", "FR"});
-        dropdown->onValueChanged.AddListener([this](int index) { changes.push_back(index); });
+        connections.push_back(
+            dropdown->onValueChanged.Connect([this](int index) { changes.push_back(index); }));
     }
 
     Platform::UI::Canvas* canvas = nullptr;
     Dropdown* dropdown = nullptr;
     std::vector<int> changes;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(DropdownTest, AClickOpensTheListAndAPressOnAnOptionChoosesIt) {
@@ -44,9 +47,10 @@ TEST_F(DropdownTest, AClickOpensTheListAndAPressOnAnOptionChoosesIt) {
 
 TEST_F(DropdownTest, APressOutsideTheOpenListClosesItAndReachesNothingBelow) {
     bool clicked = false;
-    MakeWidget<Platform::UI::Button>("below", canvas->gameObject(), {0, 0, 50, 50}).onClick.AddListener([&] {
-        clicked = true;
-    });
+    const Platform::Connection below =
+        MakeWidget<Platform::UI::Button>("below", canvas->gameObject(), {0, 0, 50, 50}).onClick.Connect([&] {
+            clicked = true;
+        });
     dropdown->Show();
     EXPECT_TRUE(events.Tap(scene(), {10, 10}));
     EXPECT_FALSE(dropdown->IsExpanded());

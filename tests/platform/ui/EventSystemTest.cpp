@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Text.h"
@@ -21,11 +23,12 @@ protected:
     // A button that records its clicks under `name`.
     Button& RecordingButton(const std::string& name, Platform::GameObject& parent, Platform::Rect area) {
         auto& button = MakeWidget<Button>(name, parent, area);
-        button.onClick.AddListener([this, name] { clicks.push_back(name); });
+        connections.push_back(button.onClick.Connect([this, name] { clicks.push_back(name); }));
         return button;
     }
 
     std::vector<std::string> clicks;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(EventSystemTest, ATapClicksTheButtonUnderIt) {
@@ -35,6 +38,23 @@ TEST_F(EventSystemTest, ATapClicksTheButtonUnderIt) {
 
     EXPECT_TRUE(events.Tap(scene(), {250, 50}));
     EXPECT_FALSE(events.Tap(scene(), {150, 50}));  // nothing there: the world may have it
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
+}
+
+TEST_F(EventSystemTest, AClickHandlerThatThrowsEndsOnlyItsOwnTap) {
+    auto& canvas = MakeCanvas();
+    auto& broken = MakeWidget<Button>("broken", canvas.gameObject(), {0, 0, 100, 100});
+    const Platform::Connection handler = broken.onClick.Connect([] { throw std::runtime_error("bad tap"); });
+    RecordingButton("right", canvas.gameObject(), {200, 0, 100, 100});
+
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(events.Tap(scene(), {50, 50}));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("Button"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("bad tap"), std::string::npos) << reported;
+    EXPECT_EQ(engine.frameFailureCount(), 1u);
+
+    events.Tap(scene(), {250, 50});
     EXPECT_EQ(clicks, (std::vector<std::string>{"right"}));
 }
 
@@ -157,9 +177,10 @@ TEST_F(EventSystemTest, ClickByNameClicksTheFirstObjectOfThatNameThatTakesIt) {
     auto& canvas = MakeCanvas();
     auto& first = RecordingButton("Card", canvas.gameObject(), {0, 0, 100, 100});
     first.SetInteractable(false);
-    RecordingButton("Card", canvas.gameObject(), {200, 0, 100, 100}).onClick.AddListener([this] {
-        clicks.push_back("second card");
-    });
+    connections.push_back(
+        RecordingButton("Card", canvas.gameObject(), {200, 0, 100, 100}).onClick.Connect([this] {
+            clicks.push_back("second card");
+        }));
     EXPECT_TRUE(events.ClickByName(scene(), "Card"));
     EXPECT_FALSE(events.ClickByName(scene(), "Missing"));
     EXPECT_EQ(clicks, (std::vector<std::string>{"Card", "second card"}));
@@ -176,10 +197,10 @@ TEST_F(EventSystemTest, AClickByReferenceIgnoresWhatCoversTheWidget) {
 TEST_F(EventSystemTest, AClickHandlerMayCloseItsOwnWindow) {
     auto& window = MakeCanvas("window");
     auto& close = RecordingButton("close", window.gameObject(), {0, 0, 100, 100});
-    close.onClick.AddListener([&] {
+    connections.push_back(close.onClick.Connect([&] {
         window.SetEnabled(false);
-        close.onClick.RemoveAllListeners();
-    });
+        close.onClick.DisconnectAll();
+    }));
     RecordingButton("behind", MakeCanvas("behind", -1).gameObject(), {0, 0, 100, 100});
     events.Tap(scene(), {50, 50});
     events.Tap(scene(), {50, 50});

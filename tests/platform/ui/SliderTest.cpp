@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/ui/Slider.h"
 #include "support/UIFixture.h"
 
@@ -16,11 +17,13 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         slider = &MakeWidget<Slider>("progress", MakeCanvas().gameObject(), {100, 100, 200, 20});
-        slider->onValueChanged.AddListener([this](float value) { changes.push_back(value); });
+        connections.push_back(
+            slider->onValueChanged.Connect([this](float value) { changes.push_back(value); }));
     }
 
     Slider* slider = nullptr;
     std::vector<float> changes;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(SliderTest, TheValueIsKeptInsideTheRange) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
@@ -19,15 +20,18 @@ protected:
         UITest::SetUp();
         canvas = &MakeCanvas();
         field = &MakeWidget<TextField>("Nickname", canvas->gameObject(), {0, 0, 300, 50});
-        field->onValueChanged.AddListener(
-            [this](const std::string& text) { log.push_back("changed " + text); });
-        field->onSubmit.AddListener([this](const std::string& text) { log.push_back("submit " + text); });
-        field->onEndEdit.AddListener([this](const std::string& text) { log.push_back("end " + text); });
+        connections.push_back(field->onValueChanged.Connect(
+            [this](const std::string& text) { log.push_back("changed " + text); }));
+        connections.push_back(
+            field->onSubmit.Connect([this](const std::string& text) { log.push_back("submit " + text); }));
+        connections.push_back(
+            field->onEndEdit.Connect([this](const std::string& text) { log.push_back("end " + text); }));
     }
 
     Platform::UI::Canvas* canvas = nullptr;
     TextField* field = nullptr;
     std::vector<std::string> log;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(TextFieldTest, TypingAfterAClickEditsAndReturnSubmits) {
@@ -56,6 +60,26 @@ TEST_F(TextFieldTest, APressElsewhereOrEscapeEndsTheEditWithoutSubmitting) {
     events.Click(*field);
     events.PressKey(EditKey::Escape);
     EXPECT_EQ(log, (std::vector<std::string>{"changed x", "end x", "end x"}));
+}
+
+TEST_F(TextFieldTest, ThePlaceholderShowsOnlyWhileTheTextIsEmpty) {
+    auto& hint = MakeRect("hint", field->gameObject(), {0, 0, 300, 50}).AddComponent<Platform::UI::Text>();
+    hint.SetText("Your name");
+    field->SetPlaceholder(&hint);
+    EXPECT_TRUE(hint.enabled());
+
+    events.Click(*field);
+    events.TypeText("A");
+    EXPECT_FALSE(hint.enabled());
+    events.PressKey(EditKey::Backspace);
+    EXPECT_TRUE(hint.enabled());
+    field->SetTextWithoutNotify("Bo");
+    EXPECT_FALSE(hint.enabled()) << "a text set without notice hides it too";
+
+    // A placeholder set over a field that holds text starts hidden.
+    auto& other = MakeRect("other", field->gameObject(), {0, 0, 300, 50}).AddComponent<Platform::UI::Text>();
+    field->SetPlaceholder(&other);
+    EXPECT_FALSE(other.enabled());
 }
 
 TEST_F(TextFieldTest, SubmittingAnEmptyTextPassesTheEmptyText) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "support/UIFixture.h"
@@ -16,8 +17,8 @@ class ToggleTest : public Support::UITest {
 protected:
     Toggle& RecordingToggle(const std::string& name, float x) {
         auto& toggle = MakeWidget<Toggle>(name, canvas->gameObject(), {x, 0, 50, 50});
-        toggle.onValueChanged.AddListener(
-            [this, name](bool isOn) { log.push_back(name + (isOn ? " on" : " off")); });
+        connections.push_back(toggle.onValueChanged.Connect(
+            [this, name](bool isOn) { log.push_back(name + (isOn ? " on" : " off")); }));
         return toggle;
     }
 
@@ -28,6 +29,7 @@ protected:
 
     Platform::UI::Canvas* canvas = nullptr;
     std::vector<std::string> log;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(ToggleTest, AClickFlipsTheToggleAndRaisesTheNewState) {
@@ -120,16 +122,16 @@ TEST_F(ToggleTest, AHandlerThatRebuildsTheGroupsListenersDoesNotDisturbTheSwitch
     std::function<void()> attach;
     attach = [&] {
         for (Toggle* toggle : toggles) {
-            toggle->onValueChanged.AddListener([&, toggle](bool isOn) {
+            connections.push_back(toggle->onValueChanged.Connect([&, toggle](bool isOn) {
                 if (!isOn) {
                     return;
                 }
                 opened.push_back(toggle->gameObject().name());
                 for (Toggle* each : toggles) {
-                    each->onValueChanged.RemoveAllListeners();
+                    each->onValueChanged.DisconnectAll();
                 }
                 attach();
-            });
+            }));
         }
     };
     for (Toggle* toggle : toggles) {
@@ -144,7 +146,7 @@ TEST_F(ToggleTest, AHandlerThatRebuildsTheGroupsListenersDoesNotDisturbTheSwitch
     events.ClickByName(scene(), "home");
     EXPECT_EQ(opened, (std::vector<std::string>{"store", "tasks", "home"}));
     for (Toggle* toggle : toggles) {
-        EXPECT_EQ(toggle->onValueChanged.listenerCount(), 1u);
+        EXPECT_EQ(toggle->onValueChanged.ConnectionCount(), 1u);
     }
 }
 

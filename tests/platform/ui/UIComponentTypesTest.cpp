@@ -174,8 +174,10 @@ TEST_F(UIComponentTypesTest, ARectangleWithoutAnAnchoredPositionSitsAtItsAnchors
 TEST_F(UIComponentTypesTest, InputWidgetsTakeTheirTextsOptionsAndLabels) {
     GameObject& window = Open(R"({"name": "Form", "children": [
       {"name": "Name", "components": [
-         {"type": "TextField", "text": "Ada Lovelace", "characterLimit": 3, "textComponent": "Label"}],
-       "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
+         {"type": "TextField", "text": "Ada Lovelace", "characterLimit": 3, "textComponent": "Label",
+          "placeholder": "Hint"}],
+       "children": [{"name": "Label", "components": [{"type": "Text"}]},
+                    {"name": "Hint", "components": [{"type": "Text", "text": "Your name"}]}]},
       {"name": "Language", "components": [
          {"type": "Dropdown", "options": ["English", {"text": "Deutsch", "sprite": "flag_de"}], "value": 1,
           "captionText": "Caption", "interactable": false}],
@@ -187,6 +189,7 @@ TEST_F(UIComponentTypesTest, InputWidgetsTakeTheirTextsOptionsAndLabels) {
     EXPECT_EQ(field.characterLimit(), 3);
     EXPECT_EQ(field.text(), "Ada");
     EXPECT_EQ(At(window, "Name/Label").GetComponent<Text>()->text(), "Ada");
+    EXPECT_FALSE(At(window, "Name/Hint").GetComponent<Text>()->enabled()) << "the field holds a text";
 
     const auto& dropdown = *At(window, "Language").GetComponent<Dropdown>();
     EXPECT_EQ(dropdown.options(), (std::vector<DropdownOption>{{"English", ""}, {"Deutsch", "flag_de"}}));

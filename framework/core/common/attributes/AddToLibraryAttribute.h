@@ -18,7 +18,7 @@ namespace Modules::Common {
 struct AddToLibraryAttribute {
     std::string_view searchName;
 
-    constexpr explicit AddToLibraryAttribute(std::string_view searchName) : searchName(searchName) {}
+    constexpr explicit AddToLibraryAttribute(std::string_view name) : searchName(name) {}
 };
 
 // True for a class that carries the library marker.

@@ -15,7 +15,7 @@ struct GameData {
 
     // A record whose last exit is now.
     GameData() : lastExit(Time::FileTime::FromUtc(Time::FileTime::UtcNow())) {}
-    explicit GameData(std::int64_t lastExit) : lastExit(lastExit) {}
+    explicit GameData(std::int64_t exitTime) : lastExit(exitTime) {}
 
     friend bool operator==(const GameData&, const GameData&) = default;
 

@@ -5,16 +5,12 @@
 
 #include "game/core/gameplay/components/ComponentData.h"
 #include "game/core/gameplay/components/ObjectPath.h"
-#include "platform/math/Vector.h"
 
 // Readers for the member kinds of component data that the serialization kit
 // has no conversion of its own for. Each leaves its field alone when the
 // member is missing and throws Platform::Serialization::ReadError, naming the
 // member, when it has the wrong kind.
 namespace Gameplay::ComponentFields {
-
-// {"x", "y", "z"}; a missing coordinate keeps its value.
-void ReadVector3(const ComponentData& data, std::string_view name, Platform::Vec3& field);
 
 // A text: the path of an object from the component's own (see ObjectPath).
 void ReadObjectPath(const ComponentData& data, std::string_view name, std::optional<ObjectPath>& field);

@@ -13,7 +13,7 @@ Platform::Transform* PunchComponent::PunchTransform() const {
 void PunchComponent::ReadFields(const ComponentData& data) {
     using Platform::Serialization::ReadMember;
     ComponentFields::ReadObjectPath(data, "PunchTransform", punchTransformPath_);
-    ComponentFields::ReadVector3(data, "Scale", scale_);
+    ReadMember(data, "Scale", scale_);
     ReadMember(data, "Duration", duration_);
     ReadMember(data, "Vibrato", vibrato_);
     ReadMember(data, "Elasticity", elasticity_);

@@ -5,12 +5,12 @@
 
 #include "framework/core/architecture/IPublishable.h"
 #include "framework/core/common/Key.h"
-#include "framework/core/loop/Event.h"
 #include "framework/core/loop/IExecutable.h"
 #include "game/core/items/CurrencyFactory.h"
 #include "game/core/items/CurrencyModel.h"
 #include "game/core/items/ResourceModel.h"
 #include "game/core/player/controllers/PlayerDataController.h"
+#include "platform/core/Event.h"
 #include "platform/di/Types.h"
 
 namespace Player::Controllers {
@@ -46,9 +46,9 @@ public:
                              const Items::Currency::Factories::CurrencyFactory& currencyFactory);
 
     // Raised with the currency model that changed, after the record is saved.
-    Modules::Loop::Event<CurrencyModelPtr>& OnCurrencyChanged() { return onCurrencyChanged_; }
+    Platform::Sink<CurrencyModelPtr> OnCurrencyChanged() { return onCurrencyChanged_; }
     // Raised with the resource model that changed, after the record is saved.
-    Modules::Loop::Event<ResourceModelPtr>& OnResourceChanged() { return onResourceChanged_; }
+    Platform::Sink<ResourceModelPtr> OnResourceChanged() { return onResourceChanged_; }
 
     // The currency models, in the order they were added.
     const std::vector<CurrencyModelPtr>& Currencies() const { return currencies_; }
@@ -95,8 +95,8 @@ private:
     void CommitCurrency(const CurrencyModelPtr& model);
     void CommitResource(const ResourceModelPtr& model);
 
-    Modules::Loop::Event<CurrencyModelPtr> onCurrencyChanged_;
-    Modules::Loop::Event<ResourceModelPtr> onResourceChanged_;
+    Platform::Event<CurrencyModelPtr> onCurrencyChanged_;
+    Platform::Event<ResourceModelPtr> onResourceChanged_;
     const Items::Currency::Factories::CurrencyFactory& currencyFactory_;
     PlayerDataController& playerDataController_;
     std::vector<CurrencyModelPtr> currencies_;

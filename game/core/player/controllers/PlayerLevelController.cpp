@@ -17,15 +17,14 @@ PlayerLevelController::PlayerLevelController(Modules::Ads::AdsManager& adsManage
 
 void PlayerLevelController::Initialize() {
     level_ = playerDataController_.PlayerData().level;
-    subscription_ = playerCurrencyController_.OnCurrencyChanged().Add(
+    subscription_ = playerCurrencyController_.OnCurrencyChanged().Connect(
         [this](const PlayerCurrencyController::CurrencyModelPtr& model) {
             PlayerCurrencyController_OnCurrencyChanged(model);
         });
 }
 
 void PlayerLevelController::Dispose() {
-    playerCurrencyController_.OnCurrencyChanged().Remove(subscription_);
-    subscription_ = Modules::Loop::HandlerId::None;
+    subscription_.Disconnect();
 }
 
 float PlayerLevelController::ExperienceToIncreaseLevel() const {

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "framework/core/architecture/IPublishable.h"
-#include "framework/core/loop/Event.h"
 #include "framework/services/ads/AdsManager.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/controllers/PlayerDataController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
@@ -32,10 +32,10 @@ public:
                           const PlayerRemoteController& playerRemoteController);
 
     // Raised with the new level, before it is written to the record.
-    Modules::Loop::Event<std::int32_t>& OnLevelChanged() { return onLevelChanged_; }
+    Platform::Sink<std::int32_t> OnLevelChanged() { return onLevelChanged_; }
     // Raised after every experience change with the experience value and the experience a
     // level needs.
-    Modules::Loop::Event<float, float>& OnProgressChanged() { return onProgressChanged_; }
+    Platform::Sink<float, float> OnProgressChanged() { return onProgressChanged_; }
 
     // Takes the level from the saved record and starts following the wallet's currency
     // changes.
@@ -51,14 +51,14 @@ public:
 private:
     void PlayerCurrencyController_OnCurrencyChanged(const PlayerCurrencyController::CurrencyModelPtr& model);
 
-    Modules::Loop::Event<std::int32_t> onLevelChanged_;
-    Modules::Loop::Event<float, float> onProgressChanged_;
+    Platform::Event<std::int32_t> onLevelChanged_;
+    Platform::Event<float, float> onProgressChanged_;
     PlayerCurrencyController& playerCurrencyController_;
     PlayerDataController& playerDataController_;
     const PlayerRemoteController& playerRemoteController_;
     Modules::Ads::AdsManager& adsManager_;
     std::int32_t level_ = 0;
-    Modules::Loop::HandlerId subscription_ = Modules::Loop::HandlerId::None;
+    Platform::Connection subscription_;
 };
 
 }  // namespace Player::Controllers

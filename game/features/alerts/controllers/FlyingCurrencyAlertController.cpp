@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "game/features/common/views/CurrencyUIElement.h"
@@ -10,7 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/serialization/Field.h"
 #include "platform/serialization/JsonDocument.h"
 #include "platform/tween/TweenDriver.h"
 #include "platform/ui/Canvas.h"
@@ -21,16 +19,6 @@ namespace {
 
 using Gameplay::CurrencySignal;
 using Gameplay::ResourceSignal;
-
-struct KeyframeRecord {
-    float time = 0.0f;
-    float value = 0.0f;
-
-    static constexpr auto Fields() {
-        using Platform::Serialization::Field;
-        return std::tuple{Field{"time", &KeyframeRecord::time}, Field{"value", &KeyframeRecord::value}};
-    }
-};
 
 // Reads a range member into `range` itself, so that a missing bound keeps its value.
 void ReadRange(const Platform::Serialization::Json& data, std::string_view name,
@@ -98,15 +86,10 @@ std::unique_ptr<AlertController> FlyingCurrencyAlertController::Clone() const {
 void FlyingCurrencyAlertController::ReadFields(const Platform::Serialization::Json& data) {
     ReadRange(data, "speed", speed_);
     ReadRange(data, "xMovementDeviation", xMovementDeviation_);
-    std::optional<std::vector<KeyframeRecord>> keys;
+    std::optional<std::vector<Platform::Keyframe>> keys;
     Platform::Serialization::ReadMember(data, "flyingCurve", keys);
     if (keys.has_value()) {
-        std::vector<Platform::Keyframe> keyframes;
-        keyframes.reserve(keys->size());
-        for (const KeyframeRecord& key : *keys) {
-            keyframes.push_back({key.time, key.value});
-        }
-        flyingCurve_ = Platform::AnimationCurve(std::move(keyframes));
+        flyingCurve_ = Platform::AnimationCurve(std::move(*keys));
     }
 }
 

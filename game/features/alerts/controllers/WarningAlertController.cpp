@@ -2,49 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/serialization/Field.h"
 #include "platform/serialization/JsonDocument.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Alerts::Controllers {
-namespace {
-
-struct Vec2Record {
-    float x = 0.0f;
-    float y = 0.0f;
-
-    static constexpr auto Fields() {
-        using Platform::Serialization::Field;
-        return std::tuple{Field{"x", &Vec2Record::x}, Field{"y", &Vec2Record::y}};
-    }
-};
-
-// Reads the member `name` into `field`; a missing coordinate keeps its value.
-void ReadVector(const Platform::Serialization::Json& data, std::string_view name, Platform::Vec2& field) {
-    Vec2Record record{field.x, field.y};
-    Platform::Serialization::ReadMember(data, name, record);
-    field = {record.x, record.y};
-}
-
-struct Vec4Record {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 0.0f;
-
-    static constexpr auto Fields() {
-        using Platform::Serialization::Field;
-        return std::tuple{Field{"x", &Vec4Record::x}, Field{"y", &Vec4Record::y}, Field{"z", &Vec4Record::z},
-                          Field{"w", &Vec4Record::w}};
-    }
-};
-
-}  // namespace
 
 void WarningAlertController::Construct(HUD::Managers::MiningManager& miningManager,
                                        Modules::Signals::SignalsManager& signalsManager,
@@ -71,11 +36,9 @@ std::unique_ptr<AlertController> WarningAlertController::Clone() const {
 }
 
 void WarningAlertController::ReadFields(const Platform::Serialization::Json& data) {
-    Vec4Record anchor{anchor_.x, anchor_.y, anchor_.z, anchor_.w};
-    Platform::Serialization::ReadMember(data, "anchor", anchor);
-    anchor_ = {anchor.x, anchor.y, anchor.z, anchor.w};
-    ReadVector(data, "pivot", pivot_);
-    ReadVector(data, "anchoredPosition", anchoredPosition_);
+    Platform::Serialization::ReadMember(data, "anchor", anchor_);
+    Platform::Serialization::ReadMember(data, "pivot", pivot_);
+    Platform::Serialization::ReadMember(data, "anchoredPosition", anchoredPosition_);
 }
 
 Common::Views::WarningUIElement* WarningAlertController::Warning() const {

@@ -52,35 +52,34 @@ HUDEventsController::HUDEventsController(Modules::States::StatesManager& statesM
       hudWindowController_(hudWindowController) {}
 
 void HUDEventsController::Initialize() {
-    openedSubscription_ = hudStateController_.OnOpened().Add([this] { HudStateController_OnOpened(); });
-    closedSubscription_ = hudStateController_.OnClosed().Add([this] { HudStateController_OnClosed(); });
+    subscriptions_.push_back(
+        hudStateController_.OnOpened().Connect([this] { HudStateController_OnOpened(); }));
+    subscriptions_.push_back(
+        hudStateController_.OnClosed().Connect([this] { HudStateController_OnClosed(); }));
     Windows::HUDWindow* window = hudWindowController_.Window();
     if (window == nullptr) {
         return;
     }
-    subscribedWindow_ = window->GetHandle<Windows::HUDWindow>();
-    windowSubscriptions_ = {
-        window->OnSettingsButtonClicked().Add([this] { Window_OnSettingsButtonClicked(); }),
-        window->OnRouletteButtonClicked().Add([this] { Window_OnRouletteButtonClicked(); }),
-        window->OnStoreButtonClicked().Add([this] { Window_OnStoreButtonClicked(); }),
-        window->OnMiningButtonClicked().Add([this] { Window_OnMiningButtonClicked(); }),
-        window->OnTasksButtonClicked().Add([this] { Window_OnTasksButtonClicked(); }),
-    };
+    // The header as the window was made: what the HUD shows again when the player
+    // goes back to a screen below every opening with HUDArguments.
+    hudStateController_.SetBaseArguments(std::make_shared<Models::HUDArguments>(
+        window->HeaderObject() != nullptr && window->HeaderObject()->activeSelf(),
+        window->HeaderLabel() != nullptr ? std::optional<std::string>(window->HeaderLabel()->text())
+                                         : std::nullopt));
+    subscriptions_.push_back(
+        window->OnSettingsButtonClicked().Connect([this] { Window_OnSettingsButtonClicked(); }));
+    subscriptions_.push_back(
+        window->OnRouletteButtonClicked().Connect([this] { Window_OnRouletteButtonClicked(); }));
+    subscriptions_.push_back(
+        window->OnStoreButtonClicked().Connect([this] { Window_OnStoreButtonClicked(); }));
+    subscriptions_.push_back(
+        window->OnMiningButtonClicked().Connect([this] { Window_OnMiningButtonClicked(); }));
+    subscriptions_.push_back(
+        window->OnTasksButtonClicked().Connect([this] { Window_OnTasksButtonClicked(); }));
 }
 
 void HUDEventsController::Dispose() {
-    hudStateController_.OnOpened().Remove(openedSubscription_);
-    hudStateController_.OnClosed().Remove(closedSubscription_);
-    openedSubscription_ = closedSubscription_ = Modules::Loop::HandlerId::None;
-    if (Windows::HUDWindow* window = subscribedWindow_.Get()) {
-        window->OnSettingsButtonClicked().Remove(windowSubscriptions_[0]);
-        window->OnRouletteButtonClicked().Remove(windowSubscriptions_[1]);
-        window->OnStoreButtonClicked().Remove(windowSubscriptions_[2]);
-        window->OnMiningButtonClicked().Remove(windowSubscriptions_[3]);
-        window->OnTasksButtonClicked().Remove(windowSubscriptions_[4]);
-    }
-    subscribedWindow_ = {};
-    windowSubscriptions_ = {};
+    subscriptions_.clear();
 }
 
 void HUDEventsController::TryShowInterstitial() {
@@ -138,16 +137,10 @@ void HUDEventsController::HudStateController_OnOpened() {
     }
     const auto arguments = hudStateController_.Arguments();
     const int layer = arguments ? arguments->layer : 0;
+    // Plain arguments leave the header as it is.
     if (const auto hudArguments = std::dynamic_pointer_cast<Models::HUDArguments>(arguments)) {
-        // A return reopens with the latest navigation's arguments, which belong to
-        // the screen just left; the header follows the screen actually shown.
-        if (const HUDNavigation* shown = ShownNavigation(layer)) {
-            window->SetHeaderText(shown->DisplayName());
-            window->EnableHeader(shown->isHeaderActive);
-        } else {
-            window->SetHeaderText(hudArguments->displayName);
-            window->EnableHeader(hudArguments->isHeaderActive);
-        }
+        window->SetHeaderText(hudArguments->displayName);
+        window->EnableHeader(hudArguments->isHeaderActive);
     }
     ShowToggleOfShownScreen(layer);
 }

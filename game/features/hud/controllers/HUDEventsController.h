@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "framework/core/loop/Event.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "game/features/hud/controllers/HUDStateController.h"
 #include "game/features/hud/controllers/HUDWindowController.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
-#include "platform/engine/Handle.h"
 
 namespace HUD::Controllers {
 
@@ -23,9 +22,11 @@ struct HUDNavigation;
 // home and tasks toggles are counted for the run, and every sixth requests an
 // interstitial before the screen changes; the settings toggle is not counted.
 //
-// Whenever the HUD opens, the toggle of the screen shown is the one that is on;
-// after a HUD opening with HUDArguments (a navigation or a return) the header is
-// that screen's. A toggle whose screen is not in the game opens nothing.
+// Whenever the HUD opens, the toggle of the screen shown is the one that is on.
+// The header takes its text and visibility from the HUDArguments the HUD opened
+// (or returned) with; plain arguments leave it as it is. A return to a screen
+// below every opening with HUDArguments shows the header as the window was made.
+// A toggle whose screen is not in the game opens nothing.
 class HUDEventsController final : public Platform::DI::IInitializable, public Platform::DI::IDisposable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable>;
@@ -36,9 +37,10 @@ public:
                         HUDStateController& hudStateController, HUDWindowController& hudWindowController);
 
     // Subscribes to the state's opened and closed events, then to the window's
-    // settings, roulette, store, home and tasks events (none without a window).
+    // settings, roulette, store, home and tasks events (none without a window);
+    // hands the window's header as made to the state as its base arguments.
     void Initialize() override;
-    // Removes the same subscriptions in the same order.
+    // Removes the same subscriptions.
     void Dispose() override;
 
 private:
@@ -63,11 +65,8 @@ private:
     // Counted navigation taps of this run; never saved.
     std::int32_t clicksCount_ = 0;
 
-    Modules::Loop::HandlerId openedSubscription_ = Modules::Loop::HandlerId::None;
-    Modules::Loop::HandlerId closedSubscription_ = Modules::Loop::HandlerId::None;
-    // The window subscribed to, and the five subscriptions in subscription order.
-    Platform::Handle<Windows::HUDWindow> subscribedWindow_;
-    std::array<Modules::Loop::HandlerId, 5> windowSubscriptions_{};
+    // The state's and the window's events, in subscription order.
+    std::vector<Platform::Connection> subscriptions_;
 };
 
 }  // namespace HUD::Controllers

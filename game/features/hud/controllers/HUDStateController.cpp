@@ -24,12 +24,23 @@ void HUDStateController::Return() {
     if (argumentsStack_.empty()) {
         return;
     }
-    arguments_ = argumentsStack_.back();
     if (isOpened_) {
+        arguments_ = argumentsStack_.back();
         return;
+    }
+    // The top belongs to the screen just left; the one below to the screen shown again.
+    argumentsStack_.pop_back();
+    if (!argumentsStack_.empty()) {
+        arguments_ = argumentsStack_.back();
+    } else if (baseArguments_ != nullptr) {
+        arguments_ = baseArguments_;
     }
     isOpened_ = true;
     onOpened_.Raise();
+}
+
+void HUDStateController::SetBaseArguments(std::shared_ptr<Models::HUDArguments> arguments) {
+    baseArguments_ = std::move(arguments);
 }
 
 void HUDStateController::ReturnClose() {

@@ -15,10 +15,10 @@ class HUDArguments : public Modules::States::StateArguments {
 public:
     static constexpr const char* HUD_STATE_KEY = "HUDStateController";
 
-    HUDArguments(bool isHeaderActive, std::optional<std::string> displayName)
+    HUDArguments(bool headerActive, std::optional<std::string> headerText)
         : StateArguments(HUD_STATE_KEY, Modules::States::StateOptions::LinkWithLastOnStack, 0),
-          displayName(std::move(displayName)),
-          isHeaderActive(isHeaderActive) {}
+          displayName(std::move(headerText)),
+          isHeaderActive(headerActive) {}
 
     // The header text; none shows an empty header.
     std::optional<std::string> displayName;

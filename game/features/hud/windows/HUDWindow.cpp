@@ -1,6 +1,7 @@
 #include "game/features/hud/windows/HUDWindow.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 
@@ -31,39 +32,23 @@ auto& HUDWindow::Field(Self& self, HUDToggle which) {
 
 void HUDWindow::Open(const Modules::UI::Windows::WindowArguments& arguments) {
     Window::Open(arguments);
-    if (auto* toggle = rouletteButton_.Get()) {
-        toggle->onValueChanged.AddListener(this, &HUDWindow::RouletteButton_OnClicked);
-    }
-    if (auto* toggle = storeButton_.Get()) {
-        toggle->onValueChanged.AddListener(this, &HUDWindow::StoreButton_OnClicked);
-    }
-    if (auto* toggle = settingsButton_.Get()) {
-        toggle->onValueChanged.AddListener(this, &HUDWindow::SettingsButton_OnClicked);
-    }
-    if (auto* toggle = miningButton_.Get()) {
-        toggle->onValueChanged.AddListener(this, &HUDWindow::MiningButton_OnClicked);
-    }
-    if (auto* toggle = tasksButton_.Get()) {
-        toggle->onValueChanged.AddListener(this, &HUDWindow::TasksButton_OnClicked);
-    }
+    std::vector<Platform::Connection>& opening = toggleConnections_.emplace_back();
+    const auto connect = [&](Platform::UI::Toggle* toggle, void (HUDWindow::*handler)(bool)) {
+        if (toggle != nullptr) {
+            opening.push_back(toggle->onValueChanged.Connect(*this, handler));
+        }
+    };
+    connect(rouletteButton_.Get(), &HUDWindow::RouletteButton_OnClicked);
+    connect(storeButton_.Get(), &HUDWindow::StoreButton_OnClicked);
+    connect(settingsButton_.Get(), &HUDWindow::SettingsButton_OnClicked);
+    connect(miningButton_.Get(), &HUDWindow::MiningButton_OnClicked);
+    connect(tasksButton_.Get(), &HUDWindow::TasksButton_OnClicked);
 }
 
 void HUDWindow::Close() {
     Window::Close();
-    if (auto* toggle = rouletteButton_.Get()) {
-        toggle->onValueChanged.RemoveListener(this, &HUDWindow::RouletteButton_OnClicked);
-    }
-    if (auto* toggle = storeButton_.Get()) {
-        toggle->onValueChanged.RemoveListener(this, &HUDWindow::StoreButton_OnClicked);
-    }
-    if (auto* toggle = settingsButton_.Get()) {
-        toggle->onValueChanged.RemoveListener(this, &HUDWindow::SettingsButton_OnClicked);
-    }
-    if (auto* toggle = miningButton_.Get()) {
-        toggle->onValueChanged.RemoveListener(this, &HUDWindow::MiningButton_OnClicked);
-    }
-    if (auto* toggle = tasksButton_.Get()) {
-        toggle->onValueChanged.RemoveListener(this, &HUDWindow::TasksButton_OnClicked);
+    if (!toggleConnections_.empty()) {
+        toggleConnections_.pop_back();
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "framework/core/loop/Event.h"
 #include "framework/ui/windows/Window.h"
 #include "framework/ui/windows/WindowArguments.h"
 #include "game/features/hud/windows/HUDToggle.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/ui/Button.h"
@@ -39,11 +40,11 @@ public:
     // null when the button is unset or gone.
     Platform::Transform* AirdropButtonTransform() const;
 
-    Modules::Loop::Event<>& OnRouletteButtonClicked() { return onRouletteButtonClicked_; }
-    Modules::Loop::Event<>& OnStoreButtonClicked() { return onStoreButtonClicked_; }
-    Modules::Loop::Event<>& OnSettingsButtonClicked() { return onSettingsButtonClicked_; }
-    Modules::Loop::Event<>& OnTasksButtonClicked() { return onTasksButtonClicked_; }
-    Modules::Loop::Event<>& OnMiningButtonClicked() { return onMiningButtonClicked_; }
+    Platform::Sink<> OnRouletteButtonClicked() { return onRouletteButtonClicked_; }
+    Platform::Sink<> OnStoreButtonClicked() { return onStoreButtonClicked_; }
+    Platform::Sink<> OnSettingsButtonClicked() { return onSettingsButtonClicked_; }
+    Platform::Sink<> OnTasksButtonClicked() { return onTasksButtonClicked_; }
+    Platform::Sink<> OnMiningButtonClicked() { return onMiningButtonClicked_; }
 
     // Scene data, set when the window's object is built.
     void SetToggle(HUDToggle which, Platform::UI::Toggle& toggle);
@@ -67,11 +68,13 @@ private:
     template <class Self>
     static auto& Field(Self& self, HUDToggle which);
 
-    Modules::Loop::Event<> onRouletteButtonClicked_;
-    Modules::Loop::Event<> onStoreButtonClicked_;
-    Modules::Loop::Event<> onSettingsButtonClicked_;
-    Modules::Loop::Event<> onTasksButtonClicked_;
-    Modules::Loop::Event<> onMiningButtonClicked_;
+    Platform::Event<> onRouletteButtonClicked_;
+    Platform::Event<> onStoreButtonClicked_;
+    Platform::Event<> onSettingsButtonClicked_;
+    Platform::Event<> onTasksButtonClicked_;
+    Platform::Event<> onMiningButtonClicked_;
+    // The toggles' handlers, one list per Open not yet closed; Close drops the last.
+    std::vector<std::vector<Platform::Connection>> toggleConnections_;
 
     Platform::Handle<Platform::UI::Toggle> rouletteButton_;
     Platform::Handle<Platform::UI::Toggle> storeButton_;

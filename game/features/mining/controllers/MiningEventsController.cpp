@@ -28,14 +28,14 @@ T* TakeController(const Player::Managers::PlayerManager& playerManager, const ch
 }  // namespace
 
 MiningEventsController::MiningEventsController(Modules::States::StatesManager& /*statesManager*/,
-                                               Modules::Ads::AdsManager& adsManager,
+                                               Modules::Ads::AdsManager& ads,
                                                Player::Managers::PlayerManager& playerManager,
-                                               Modules::Signals::SignalsManager& signalsManager,
-                                               MiningWindowController& miningWindowController,
+                                               Modules::Signals::SignalsManager& signals,
+                                               MiningWindowController& windowController,
                                                HUD::Controllers::MiningStateController& miningStateController)
-    : signalsManager(signalsManager),
-      adsManager(adsManager),
-      miningWindowController(miningWindowController),
+    : signalsManager(signals),
+      adsManager(ads),
+      miningWindowController(windowController),
       miningStateController_(miningStateController) {
     // Taken first, so a missing one leaves no subscription behind.
     playerCurrencyController =
@@ -45,40 +45,27 @@ MiningEventsController::MiningEventsController(Modules::States::StatesManager& /
     playerLevelController =
         TakeController<Player::Controllers::PlayerLevelController>(playerManager, "level controller");
     // Kept as long as this controller lives; the dispose hook leaves them.
-    stateOpenedHandler_ = miningStateController.OnOpened().Add([this] { HudStateController_OnOpened(); });
-    stateClosedHandler_ = miningStateController.OnClosed().Add([this] { HudStateController_OnClosed(); });
-}
-
-MiningEventsController::~MiningEventsController() {
-    miningStateController_.OnOpened().Remove(stateOpenedHandler_);
-    miningStateController_.OnClosed().Remove(stateClosedHandler_);
+    stateOpened_ = miningStateController.OnOpened().Connect([this] { HudStateController_OnOpened(); });
+    stateClosed_ = miningStateController.OnClosed().Connect([this] { HudStateController_OnClosed(); });
 }
 
 void MiningEventsController::Initialize() {
-    currencyChangedHandler_ = playerCurrencyController->OnCurrencyChanged().Add(
-        [this](const auto& model) { PlayerCurrencyController_OnCurrencyChanged(model); });
-    resourceChangedHandler_ = playerCurrencyController->OnResourceChanged().Add(
-        [this](const auto& model) { PlayerCurrencyController_OnResourceChanged(model); });
-    levelChangedHandler_ = playerLevelController->OnLevelChanged().Add(
-        [this](int level) { PlayerLevelController_OnLevelChanged(level); });
-    progressChangedHandler_ = playerLevelController->OnProgressChanged().Add(
-        [this](float current, float max) { PlayerLevelController_OnProgressChanged(current, max); });
+    subscriptions_.push_back(playerCurrencyController->OnCurrencyChanged().Connect(
+        [this](const auto& model) { PlayerCurrencyController_OnCurrencyChanged(model); }));
+    subscriptions_.push_back(playerCurrencyController->OnResourceChanged().Connect(
+        [this](const auto& model) { PlayerCurrencyController_OnResourceChanged(model); }));
+    subscriptions_.push_back(playerLevelController->OnLevelChanged().Connect(
+        [this](int level) { PlayerLevelController_OnLevelChanged(level); }));
+    subscriptions_.push_back(playerLevelController->OnProgressChanged().Connect(
+        [this](float current, float max) { PlayerLevelController_OnProgressChanged(current, max); }));
     if (Windows::MiningWindow* window = miningWindowController.Window()) {
-        nicknameSubmittedHandler_ = window->OnNicknameSubmitted().Add(
-            [this](const std::string& nickname) { Window_OnNicknameSubmitted(nickname); });
+        subscriptions_.push_back(window->OnNicknameSubmitted().Connect(
+            [this](const std::string& nickname) { Window_OnNicknameSubmitted(nickname); }));
     }
 }
 
 void MiningEventsController::Dispose() {
-    playerCurrencyController->OnCurrencyChanged().Remove(currencyChangedHandler_);
-    playerCurrencyController->OnResourceChanged().Remove(resourceChangedHandler_);
-    playerLevelController->OnLevelChanged().Remove(levelChangedHandler_);
-    playerLevelController->OnProgressChanged().Remove(progressChangedHandler_);
-    if (Windows::MiningWindow* window = miningWindowController.Window()) {
-        window->OnNicknameSubmitted().Remove(nicknameSubmittedHandler_);
-    }
-    currencyChangedHandler_ = resourceChangedHandler_ = levelChangedHandler_ = progressChangedHandler_ =
-        nicknameSubmittedHandler_ = Modules::Loop::HandlerId::None;
+    subscriptions_.clear();
 }
 
 void MiningEventsController::Execute() {
@@ -103,10 +90,16 @@ void MiningEventsController::Execute() {
 
 void MiningEventsController::PlayerCurrencyController_OnCurrencyChanged(
     const Player::Controllers::PlayerCurrencyController::CurrencyModelPtr& model) {
-    if (Windows::MiningWindow* window = miningWindowController.Window();
-        window != nullptr && model != nullptr) {
-        window->SetCurrencyText(model->Key(), model->Value());
+    Windows::MiningWindow* window = miningWindowController.Window();
+    if (window == nullptr || model == nullptr) {
+        return;
     }
+    // The balance the wallet holds now: an earlier listener of the same change may
+    // have cleared the currency (a level-up clears the experience), and the model
+    // handed on still carries the value it had.
+    Player::Controllers::PlayerCurrencyController::CurrencyModelPtr held;
+    playerCurrencyController->TryGetCurrency(model->Key(), held);
+    window->SetCurrencyText(model->Key(), held != nullptr ? held->Value() : model->Value());
 }
 
 void MiningEventsController::PlayerCurrencyController_OnResourceChanged(

@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "framework/core/loop/Event.h"
 #include "framework/core/loop/IExecutable.h"
 #include "game/core/player/controllers/PlayerCurrencyController.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
@@ -65,8 +66,6 @@ public:
                            Modules::Signals::SignalsManager& signalsManager,
                            MiningWindowController& miningWindowController,
                            HUD::Controllers::MiningStateController& miningStateController);
-    // Stops following the home state, which may outlive it at teardown.
-    ~MiningEventsController() override;
     MiningEventsController(const MiningEventsController&) = delete;
     MiningEventsController& operator=(const MiningEventsController&) = delete;
 
@@ -99,13 +98,11 @@ private:
     Player::Controllers::PlayerNicknameController* playerNicknameController = nullptr;
 
     HUD::Controllers::MiningStateController& miningStateController_;
-    Modules::Loop::HandlerId stateOpenedHandler_{};
-    Modules::Loop::HandlerId stateClosedHandler_{};
-    Modules::Loop::HandlerId currencyChangedHandler_{};
-    Modules::Loop::HandlerId resourceChangedHandler_{};
-    Modules::Loop::HandlerId levelChangedHandler_{};
-    Modules::Loop::HandlerId progressChangedHandler_{};
-    Modules::Loop::HandlerId nicknameSubmittedHandler_{};
+    // The home state's events, for this controller's life.
+    Platform::Connection stateOpened_;
+    Platform::Connection stateClosed_;
+    // The wallet's, the level's and the window's events, from Initialize to Dispose.
+    std::vector<Platform::Connection> subscriptions_;
 };
 
 }  // namespace Mining::Controllers

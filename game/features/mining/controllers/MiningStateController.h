@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/core/loop/Event.h"
 #include "framework/ui/states/IStatable.h"
 #include "framework/ui/states/StateArguments.h"
 #include "framework/ui/states/StateAttribute.h"
+#include "platform/core/Event.h"
 #include "platform/di/Types.h"
 
 namespace HUD::Controllers {
@@ -17,8 +17,8 @@ class MiningStateController final : public Modules::States::IStatable,
 public:
     using Interfaces = Platform::DI::Types<Modules::States::IStatable>;
 
-    Modules::Loop::Event<>& OnOpened() { return onOpened_; }
-    Modules::Loop::Event<>& OnClosed() { return onClosed_; }
+    Platform::Sink<> OnOpened() { return onOpened_; }
+    Platform::Sink<> OnClosed() { return onClosed_; }
 
     // The arguments of the last opening; null before the first.
     std::shared_ptr<Modules::States::StateArguments> Arguments() const override { return arguments_; }
@@ -29,8 +29,8 @@ public:
     void Close() override;
 
 private:
-    Modules::Loop::Event<> onOpened_;
-    Modules::Loop::Event<> onClosed_;
+    Platform::Event<> onOpened_;
+    Platform::Event<> onClosed_;
     std::shared_ptr<Modules::States::StateArguments> arguments_;
 };
 

@@ -9,22 +9,14 @@
 
 namespace Mining::Controllers {
 
-MiningWindowController::MiningWindowController(Modules::UI::Windows::WindowsManager& windowsManager,
-                                               Modules::States::StatesManager& statesManager)
-    : windowsManager(windowsManager), statesManager(statesManager) {
+MiningWindowController::MiningWindowController(Modules::UI::Windows::WindowsManager& windows,
+                                               Modules::States::StatesManager& states)
+    : windowsManager(windows), statesManager(states) {
     Windows::MiningWindow* window = windowsManager.GetWindow<Windows::MiningWindow>();
     if (window == nullptr) {
         throw MiningWindowMissingError("the windows settings hold no template that carries the home window");
     }
     window_ = window->GetHandle<Windows::MiningWindow>();
-}
-
-MiningWindowController::~MiningWindowController() {
-    if (Windows::MiningWindow* window = Window()) {
-        for (const Modules::Loop::HandlerId handler : settingsButtonHandlers_) {
-            window->OnSettingsButtonClicked().Remove(handler);
-        }
-    }
 }
 
 void MiningWindowController::Open() {
@@ -34,7 +26,7 @@ void MiningWindowController::Open() {
     }
     windowsManager.Open(*window, Modules::UI::Windows::WindowArguments());
     settingsButtonHandlers_.push_back(
-        window->OnSettingsButtonClicked().Add([this] { Window_OnSettingsButtonClicked(); }));
+        window->OnSettingsButtonClicked().Connect([this] { Window_OnSettingsButtonClicked(); }));
 }
 
 void MiningWindowController::Close() {
@@ -44,7 +36,6 @@ void MiningWindowController::Close() {
     }
     windowsManager.Close(*window);
     if (!settingsButtonHandlers_.empty()) {
-        window->OnSettingsButtonClicked().Remove(settingsButtonHandlers_.back());
         settingsButtonHandlers_.pop_back();
     }
 }

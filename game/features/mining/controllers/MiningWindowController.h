@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/architecture/IPublishable.h"
-#include "framework/core/loop/Event.h"
+#include "platform/core/Event.h"
 #include "platform/di/Types.h"
 #include "platform/engine/Handle.h"
 
@@ -38,8 +38,6 @@ public:
     // MiningWindowMissingError when the windows manager has no template for it.
     MiningWindowController(Modules::UI::Windows::WindowsManager& windowsManager,
                            Modules::States::StatesManager& statesManager);
-    // Stops listening to the window's settings button where it still does.
-    ~MiningWindowController() override;
     MiningWindowController(const MiningWindowController&) = delete;
     MiningWindowController& operator=(const MiningWindowController&) = delete;
 
@@ -61,7 +59,7 @@ private:
     Modules::States::StatesManager& statesManager;
     Platform::Handle<Windows::MiningWindow> window_;
     // One entry per Open not yet matched by a Close.
-    std::vector<Modules::Loop::HandlerId> settingsButtonHandlers_;
+    std::vector<Platform::Connection> settingsButtonHandlers_;
 };
 
 }  // namespace Mining::Controllers

@@ -109,11 +109,7 @@ void MiningWindow::SetResourcePanels(const std::vector<View::ResourcePanel*>& pa
 }
 
 void MiningWindow::BindNicknameField(Platform::UI::TextField& field) {
-    field.onSubmit.AddListener([window = GetHandle<MiningWindow>()](const std::string& nickname) {
-        if (MiningWindow* target = window.Get()) {
-            target->NicknameField_OnSubmit(nickname);
-        }
-    });
+    nicknameFieldBinding_ = field.onSubmit.Connect(*this, &MiningWindow::NicknameField_OnSubmit);
 }
 
 std::vector<View::CurrencyPanel*> MiningWindow::CurrencyPanels() const {
@@ -133,7 +129,7 @@ View::ResourcePanel* MiningWindow::FindResourcePanel(Modules::Common::Key key) c
 }
 
 void MiningWindow::NicknameField_OnSubmit(const std::string& nickname) {
-    if (onNicknameSubmitted_.HasHandlers()) {
+    if (onNicknameSubmitted_.HasConnections()) {
         onNicknameSubmitted_.Raise(nickname);
     }
 }

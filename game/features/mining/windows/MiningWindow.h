@@ -5,8 +5,8 @@
 
 #include "framework/core/common/Key.h"
 #include "framework/core/common/Resource.h"
-#include "framework/core/loop/Event.h"
 #include "framework/ui/windows/Window.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 
 namespace Platform {
@@ -33,9 +33,9 @@ namespace Mining::Windows {
 class MiningWindow : public Modules::UI::Windows::Window {
 public:
     // The nickname the player submitted in the input, as typed.
-    Modules::Loop::Event<const std::string&>& OnNicknameSubmitted() { return onNicknameSubmitted_; }
-    // Raised by nothing in the window itself.
-    Modules::Loop::Event<>& OnSettingsButtonClicked() { return onSettingsButtonClicked_; }
+    Platform::Sink<const std::string&> OnNicknameSubmitted() { return onNicknameSubmitted_; }
+    // Raised by nothing in the window itself: open to whoever wires a button to it.
+    Platform::Event<>& OnSettingsButtonClicked() { return onSettingsButtonClicked_; }
 
     // The transform of the currency panel of `key`, for what flies to it.
     bool TryGetCurrencyPanelTransform(Modules::Common::Key key, Platform::Transform*& transform) const;
@@ -74,8 +74,10 @@ private:
     View::ResourcePanel* FindResourcePanel(Modules::Common::Key key) const;
     void NicknameField_OnSubmit(const std::string& nickname);
 
-    Modules::Loop::Event<const std::string&> onNicknameSubmitted_;
-    Modules::Loop::Event<> onSettingsButtonClicked_;
+    Platform::Event<const std::string&> onNicknameSubmitted_;
+    // The nickname input's submit event, while this window lives.
+    Platform::Connection nicknameFieldBinding_;
+    Platform::Event<> onSettingsButtonClicked_;
     Platform::Handle<Platform::UI::Slider> levelProgressBar_;
     Platform::Handle<Platform::UI::RichText> levelText_;
     std::vector<Platform::Handle<View::CurrencyPanel>> currencyPanels_;

@@ -14,14 +14,8 @@ RouletteCurrencyItemController::RouletteCurrencyItemController(
     std::shared_ptr<const Models::RouletteCurrencyItemModel> model, View::CurrencyRouletteView& view)
     : Controller(std::move(model), view.GetHandle<View::CurrencyRouletteView>()) {
     if (playerManager.TryGetController(playerCurrencyController_)) {
-        currencyChangedHandler_ = playerCurrencyController_->OnCurrencyChanged().Add(
+        currencyChangedHandler_ = playerCurrencyController_->OnCurrencyChanged().Connect(
             [this](const auto& changed) { PlayerCurrencyController_OnCurrencyChanged(changed); });
-    }
-}
-
-RouletteCurrencyItemController::~RouletteCurrencyItemController() {
-    if (playerCurrencyController_ != nullptr) {
-        playerCurrencyController_->OnCurrencyChanged().Remove(currencyChangedHandler_);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/core/architecture/Controller.h"
-#include "framework/core/loop/Event.h"
 #include "game/features/roulette/models/RouletteCurrencyItemModel.h"
+#include "platform/core/Event.h"
 #include "platform/di/Types.h"
 #include "platform/engine/Handle.h"
 
@@ -34,7 +34,6 @@ public:
     RouletteCurrencyItemController(Player::Managers::PlayerManager& playerManager,
                                    std::shared_ptr<const Models::RouletteCurrencyItemModel> model,
                                    View::CurrencyRouletteView& view);
-    ~RouletteCurrencyItemController() override;
     RouletteCurrencyItemController(const RouletteCurrencyItemController&) = delete;
     RouletteCurrencyItemController& operator=(const RouletteCurrencyItemController&) = delete;
 
@@ -47,7 +46,7 @@ private:
         const std::shared_ptr<Items::Currency::Models::CurrencyModel>& changed);
 
     Player::Controllers::PlayerCurrencyController* playerCurrencyController_ = nullptr;
-    Modules::Loop::HandlerId currencyChangedHandler_ = Modules::Loop::HandlerId::None;
+    Platform::Connection currencyChangedHandler_;
 };
 
 }  // namespace Roulette::Controllers

@@ -17,22 +17,16 @@ RouletteEventsController::RouletteEventsController(Modules::Ads::AdsManager& ads
       rouletteWindowController_(rouletteWindowController),
       rouletteItemsController_(rouletteItemsController) {}
 
-RouletteEventsController::~RouletteEventsController() {
-    Dispose();
-}
-
 void RouletteEventsController::Initialize() {
-    if (openedHandler_ != Modules::Loop::HandlerId::None) {
-        return;
-    }
-    openedHandler_ = rouletteStateController_.OnOpened().Add([this] { RouletteStateController_OnOpened(); });
-    closedHandler_ = rouletteStateController_.OnClosed().Add([this] { RouletteStateController_OnClosed(); });
+    openedHandler_ =
+        rouletteStateController_.OnOpened().Connect([this] { RouletteStateController_OnOpened(); });
+    closedHandler_ =
+        rouletteStateController_.OnClosed().Connect([this] { RouletteStateController_OnClosed(); });
 }
 
 void RouletteEventsController::Dispose() {
-    rouletteStateController_.OnOpened().Remove(openedHandler_);
-    rouletteStateController_.OnClosed().Remove(closedHandler_);
-    openedHandler_ = closedHandler_ = Modules::Loop::HandlerId::None;
+    openedHandler_.Disconnect();
+    closedHandler_.Disconnect();
 }
 
 void RouletteEventsController::RouletteStateController_OnOpened() {

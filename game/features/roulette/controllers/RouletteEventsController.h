@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/loop/Event.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
@@ -27,11 +27,10 @@ public:
                              RouletteStateController& rouletteStateController,
                              RouletteWindowController& rouletteWindowController,
                              RouletteItemsController& rouletteItemsController);
-    ~RouletteEventsController() override;
     RouletteEventsController(const RouletteEventsController&) = delete;
     RouletteEventsController& operator=(const RouletteEventsController&) = delete;
 
-    // Follows the state's openings and closings.
+    // Follows the state's openings and closings (again after a Dispose).
     void Initialize() override;
     // Stops following them.
     void Dispose() override;
@@ -44,8 +43,8 @@ private:
     RouletteStateController& rouletteStateController_;
     RouletteWindowController& rouletteWindowController_;
     RouletteItemsController& rouletteItemsController_;
-    Modules::Loop::HandlerId openedHandler_ = Modules::Loop::HandlerId::None;
-    Modules::Loop::HandlerId closedHandler_ = Modules::Loop::HandlerId::None;
+    Platform::Connection openedHandler_;
+    Platform::Connection closedHandler_;
 };
 
 }  // namespace Roulette::Controllers

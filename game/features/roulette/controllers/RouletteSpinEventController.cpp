@@ -37,16 +37,11 @@ RouletteSpinEventController::RouletteSpinEventController(
       adsManager_(adsManager),
       self_(std::make_shared<RouletteSpinEventController*>(this)) {}
 
-RouletteSpinEventController::~RouletteSpinEventController() {
-    Dispose();
-}
-
 void RouletteSpinEventController::Initialize() {
     Windows::RouletteWindow* window = rouletteWindowController_.Window();
-    if (window != nullptr && subscribedWindow_.Get() == nullptr) {
-        subscribedWindow_ = window->GetHandle<Windows::RouletteWindow>();
-        spinButtonHandler_ = window->OnSpinButtonClicked().Add([this] { Window_OnSpinButtonClicked(); });
-        spinEndedHandler_ = window->OnSpinEnded().Add([this] { Window_OnSpinEnded(); });
+    if (window != nullptr) {
+        spinButtonHandler_ = window->OnSpinButtonClicked().Connect([this] { Window_OnSpinButtonClicked(); });
+        spinEndedHandler_ = window->OnSpinEnded().Connect([this] { Window_OnSpinEnded(); });
     }
     const std::string problem = rouletteItemsController_.SetUpProblem();
     isBroken_ = !problem.empty();
@@ -60,12 +55,8 @@ void RouletteSpinEventController::Initialize() {
 }
 
 void RouletteSpinEventController::Dispose() {
-    if (Windows::RouletteWindow* window = subscribedWindow_.Get()) {
-        window->OnSpinButtonClicked().Remove(spinButtonHandler_);
-        window->OnSpinEnded().Remove(spinEndedHandler_);
-    }
-    subscribedWindow_ = {};
-    spinButtonHandler_ = spinEndedHandler_ = Modules::Loop::HandlerId::None;
+    spinButtonHandler_.Disconnect();
+    spinEndedHandler_.Disconnect();
 }
 
 std::int32_t RouletteSpinEventController::SpinCount() const {

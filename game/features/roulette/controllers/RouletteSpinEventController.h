@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/core/loop/Event.h"
 #include "framework/services/ads/RewardedOutcome.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 #include "platform/engine/Handle.h"
@@ -53,7 +53,6 @@ public:
                                 RouletteItemsController& rouletteItemsController,
                                 const RouletteRemoteController& rouletteRemoteController,
                                 Modules::Ads::AdsManager& adsManager);
-    ~RouletteSpinEventController() override;
     RouletteSpinEventController(const RouletteSpinEventController&) = delete;
     RouletteSpinEventController& operator=(const RouletteSpinEventController&) = delete;
 
@@ -92,9 +91,8 @@ private:
     std::uint64_t requestsMade_ = 0;
     // Expires with the controller, so that late callbacks reach nothing.
     std::shared_ptr<RouletteSpinEventController*> self_;
-    Platform::Handle<Windows::RouletteWindow> subscribedWindow_;
-    Modules::Loop::HandlerId spinButtonHandler_ = Modules::Loop::HandlerId::None;
-    Modules::Loop::HandlerId spinEndedHandler_ = Modules::Loop::HandlerId::None;
+    Platform::Connection spinButtonHandler_;
+    Platform::Connection spinEndedHandler_;
 };
 
 }  // namespace Roulette::Controllers

@@ -10,8 +10,8 @@ namespace Roulette::Models {
 // One entry of the wheel's currency strip: the wallet's model of one currency.
 class RouletteCurrencyItemModel {
 public:
-    explicit RouletteCurrencyItemModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel)
-        : currencyModel(std::move(currencyModel)) {}
+    explicit RouletteCurrencyItemModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> model)
+        : currencyModel(std::move(model)) {}
 
     const std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel;
 };

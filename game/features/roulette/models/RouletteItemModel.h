@@ -13,9 +13,9 @@ namespace Roulette::Models {
 // modelled): such a slot shows nothing and awards nothing.
 class RouletteItemModel {
 public:
-    RouletteItemModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel,
-                      std::shared_ptr<const RouletteItemConfig> config)
-        : config(std::move(config)), currencyModel(std::move(currencyModel)) {}
+    RouletteItemModel(std::shared_ptr<Items::Currency::Models::CurrencyModel> model,
+                      std::shared_ptr<const RouletteItemConfig> itemConfig)
+        : config(std::move(itemConfig)), currencyModel(std::move(model)) {}
 
     const std::shared_ptr<const RouletteItemConfig> config;
     const std::shared_ptr<Items::Currency::Models::CurrencyModel> currencyModel;

@@ -136,11 +136,8 @@ void RouletteWindow::SetPositions() {
 }
 
 void RouletteWindow::SetSpinButton(Platform::UI::Button& button) {
-    if (Platform::UI::Button* previous = spinButton_.Get()) {
-        previous->onClick.RemoveListener(spinButtonListener_);
-    }
     spinButton_ = button.GetHandle<Platform::UI::Button>();
-    spinButtonListener_ = button.onClick.AddListener(this, &RouletteWindow::SpinButton_OnClicked);
+    spinButtonListener_ = button.onClick.Connect(*this, &RouletteWindow::SpinButton_OnClicked);
 }
 
 void RouletteWindow::SetRouletteTransform(Platform::UI::RectTransform& wheel) {
@@ -172,9 +169,7 @@ void RouletteWindow::SetCurrencyRouletteViewTemplate(
 }
 
 void RouletteWindow::OnDestroyed() {
-    if (Platform::UI::Button* button = spinButton_.Get()) {
-        button->onClick.RemoveListener(spinButtonListener_);
-    }
+    spinButtonListener_.Disconnect();
     Window::OnDestroyed();
 }
 

@@ -5,12 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/loop/Event.h"
 #include "framework/ui/windows/Window.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/UIEvent.h"
 
 namespace Platform {
 class GameObject;
@@ -41,9 +40,9 @@ public:
     static constexpr float FULL_CIRCLE_DERGEES = 360.0f;
 
     // Raised when the spin button is clicked.
-    Modules::Loop::Event<>& OnSpinButtonClicked() { return onSpinButtonClicked_; }
+    Platform::Sink<> OnSpinButtonClicked() { return onSpinButtonClicked_; }
     // Raised when the wheel's turn completes.
-    Modules::Loop::Event<>& OnSpinEnded() { return onSpinEnded_; }
+    Platform::Sink<> OnSpinEnded() { return onSpinEnded_; }
 
     // The slot views, in slot order.
     std::vector<View::RouletteItemView*> Views() const;
@@ -111,8 +110,8 @@ private:
     // Sets the board's turn and its horizontal scale (the cosine of the turn).
     void TurnBackground(float degrees);
 
-    Modules::Loop::Event<> onSpinButtonClicked_;
-    Modules::Loop::Event<> onSpinEnded_;
+    Platform::Event<> onSpinButtonClicked_;
+    Platform::Event<> onSpinEnded_;
     float duration_ = 5.0f;
     std::int32_t turnoversCount_ = 10;
     float yOffset_ = 180.0f;
@@ -120,7 +119,7 @@ private:
     float angle_ = 25.0f;
     std::shared_ptr<const Platform::ObjectTemplate> currencyRouletteViewTemplate_;
     Platform::Handle<Platform::UI::Button> spinButton_;
-    Platform::UI::ListenerId spinButtonListener_;
+    Platform::Connection spinButtonListener_;
     Platform::Handle<Platform::UI::RectTransform> rouletteTransform_;
     Platform::Handle<Platform::UI::RectTransform> rouletteBackground_;
     Platform::Handle<Platform::GameObject> currencyContainer_;

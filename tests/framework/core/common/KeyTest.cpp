@@ -70,12 +70,21 @@ TEST(KeyJsonTest, ReadsBackWhatItWrote) {
     EXPECT_EQ(ordered_json::parse(R"({"value": 3})").get<Key>(), Key(0, 3));
 }
 
+TEST(KeyJsonTest, AWholeNumberWrittenAsAFloatIsThatInteger) {
+    EXPECT_EQ(ordered_json::parse(R"({"id": 1.0, "value": -2e0})").get<Key>(), Key(1, -2));
+    EXPECT_EQ(ordered_json::parse(R"({"id": -2147483648.0, "value": 2147483647.0})").get<Key>(),
+              Key(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 TEST(KeyJsonTest, RefusesTextThatIsNoKey) {
     const char* const refused[] = {
         R"({"id": 2147483648, "value": 0})",            // one above the 32-bit range
         R"({"id": 0, "value": -2147483649})",           // one below it
         R"({"id": 18446744073709551615, "value": 0})",  // largest unsigned 64-bit number
         R"({"id": 1.5, "value": 0})",                   // not a whole number
+        R"({"id": 2147483648.0, "value": 0})",          // a whole float above the 32-bit range
+        R"({"id": 0, "value": -2147483649.0})",         // one below it
+        R"({"id": 1e300, "value": 0})",                 // far out of range
         R"({"id": "1", "value": 0})",                   // text
         R"({"id": null})",                              // no number at all
         R"([0, 1])",                                    // not an object

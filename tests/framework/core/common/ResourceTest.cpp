@@ -72,6 +72,10 @@ TEST(ResourceJsonTest, AFloatResourceTakesWholeNumbersAndAMissingMemberKeepsItsV
     EXPECT_EQ(resource, Resource<float>(4.0f, 9.0f));
 }
 
+TEST(ResourceJsonTest, AnIntegerResourceTakesWholeNumbersWrittenAsFloats) {
+    EXPECT_EQ(ordered_json::parse(R"({"value": 3.0, "max": 8.0})").get<Resource<int>>(), Resource<int>(3, 8));
+}
+
 TEST(ResourceJsonTest, RefusesNumbersTheFieldCannotHold) {
     using Modules::Common::Json::ReadError;
     EXPECT_THROW(ordered_json::parse(R"({"value": 4294967296})").get<Resource<int>>(), ReadError);

@@ -53,7 +53,7 @@ struct TapSignal {
 // Records its life and hooks in the journal; the interfaces are the caller's.
 class Role : public Traced {
 public:
-    Role(Journal& journal, std::string name) : Traced(journal, std::move(name)) {}
+    Role(Journal& trace, std::string roleName) : Traced(trace, std::move(roleName)) {}
     void Initialize() { journal.Add("init " + name); }
     void Dispose() { journal.Add("dispose " + name); }
 };
@@ -62,7 +62,7 @@ class ClickSystem : public Role, public IUpdatable {
 public:
     using Interfaces = Types<IUpdatable>;
     using Dependencies = Types<Journal&, SignalsManager&>;
-    ClickSystem(Journal& journal, SignalsManager&) : Role(journal, "ClickSystem") {}
+    ClickSystem(Journal& trace, SignalsManager&) : Role(trace, "ClickSystem") {}
     void Update(float) override {}
 };
 
@@ -70,7 +70,7 @@ class PunchSystem : public Role, public IUpdatable {
 public:
     using Interfaces = Types<IUpdatable>;
     using Dependencies = Types<Journal&>;
-    explicit PunchSystem(Journal& journal) : Role(journal, "PunchSystem") {}
+    explicit PunchSystem(Journal& trace) : Role(trace, "PunchSystem") {}
     void Update(float) override {}
 };
 
@@ -78,8 +78,7 @@ class IdentitySystem : public Role, public IInitializable, public IDisposable {
 public:
     using Interfaces = Types<IInitializable, IDisposable>;
     using Dependencies = Types<Journal&, SignalsManager&>;
-    IdentitySystem(Journal& journal, SignalsManager& signals)
-        : Role(journal, "IdentitySystem"), signals(signals) {}
+    IdentitySystem(Journal& trace, SignalsManager& bus) : Role(trace, "IdentitySystem"), signals(bus) {}
     void Initialize() override {
         Role::Initialize();
         signals.DeclareSignal<TapSignal>();
@@ -91,14 +90,14 @@ public:
 class PlayerRemote : public Role {
 public:
     using Dependencies = Types<Journal&>;
-    explicit PlayerRemote(Journal& journal) : Role(journal, "PlayerRemote") {}
+    explicit PlayerRemote(Journal& trace) : Role(trace, "PlayerRemote") {}
 };
 
 class PlayerData : public Role, public IDisposable {
 public:
     using Interfaces = Types<IDisposable>;
     using Dependencies = Types<Journal&, PlayerRemote&>;
-    PlayerData(Journal& journal, PlayerRemote&) : Role(journal, "PlayerData") {}
+    PlayerData(Journal& trace, PlayerRemote&) : Role(trace, "PlayerData") {}
     void Dispose() override { Role::Dispose(); }
 };
 
@@ -106,7 +105,7 @@ class PlayerConfig : public Role, public IExecutable {
 public:
     using Interfaces = Types<IExecutable>;
     using Dependencies = Types<Journal&, PlayerData&>;
-    PlayerConfig(Journal& journal, PlayerData&) : Role(journal, "PlayerConfig") {}
+    PlayerConfig(Journal& trace, PlayerData&) : Role(trace, "PlayerConfig") {}
     void Execute() override {}
 };
 
@@ -114,7 +113,7 @@ class PlayerCurrency : public Role, public IExecutable, public IPublishable {
 public:
     using Interfaces = Types<IExecutable, IPublishable>;
     using Dependencies = Types<Journal&, PlayerData&>;
-    PlayerCurrency(Journal& journal, PlayerData&) : Role(journal, "PlayerCurrency") {}
+    PlayerCurrency(Journal& trace, PlayerData&) : Role(trace, "PlayerCurrency") {}
     void Execute() override {}
 };
 
@@ -122,7 +121,7 @@ class PlayerLevel : public Role, public IInitializable, public IDisposable, publ
 public:
     using Interfaces = Types<IInitializable, IDisposable, IPublishable>;
     using Dependencies = Types<Journal&, SignalsManager&>;
-    PlayerLevel(Journal& journal, SignalsManager& signals) : Role(journal, "PlayerLevel"), signals(signals) {}
+    PlayerLevel(Journal& trace, SignalsManager& bus) : Role(trace, "PlayerLevel"), signals(bus) {}
     void Initialize() override {
         Role::Initialize();
         signals.Subscribe<TapSignal>(*this, &PlayerLevel::OnTap);
@@ -140,23 +139,23 @@ class PlayerMining : public Role, public IUpdatable {
 public:
     using Interfaces = Types<IUpdatable>;
     using Dependencies = Types<Journal&>;
-    explicit PlayerMining(Journal& journal) : Role(journal, "PlayerMining") {}
+    explicit PlayerMining(Journal& trace) : Role(trace, "PlayerMining") {}
     void Update(float) override {}
 };
 
 class PlayerManager : public Role {
 public:
     using Dependencies = Types<Journal&, LocalOnly<std::vector<IPublishable*>>>;
-    PlayerManager(Journal& journal, std::vector<IPublishable*> facades)
-        : Role(journal, "PlayerManager"), facades(std::move(facades)) {}
+    PlayerManager(Journal& trace, std::vector<IPublishable*> published)
+        : Role(trace, "PlayerManager"), facades(std::move(published)) {}
     std::vector<IPublishable*> facades;
 };
 
 class HudManager : public Role {
 public:
     using Dependencies = Types<Journal&, std::vector<IPublishable*>>;
-    HudManager(Journal& journal, std::vector<IPublishable*> facades)
-        : Role(journal, "HudManager"), facades(std::move(facades)) {}
+    HudManager(Journal& trace, std::vector<IPublishable*> published)
+        : Role(trace, "HudManager"), facades(std::move(published)) {}
     std::vector<IPublishable*> facades;
 };
 
@@ -164,7 +163,7 @@ class GameData : public Role, public IInitializable, public IDisposable {
 public:
     using Interfaces = Types<IInitializable, IDisposable>;
     using Dependencies = Types<Journal&>;
-    explicit GameData(Journal& journal) : Role(journal, "GameData") {}
+    explicit GameData(Journal& trace) : Role(trace, "GameData") {}
     void Initialize() override { Role::Initialize(); }
     void Dispose() override { Role::Dispose(); }
 };
@@ -172,14 +171,14 @@ public:
 class RowController {
 public:
     using Dependencies = Types<int, PlayerCurrency&>;
-    RowController(int index, PlayerCurrency& currency) : index(index), currency(&currency) {}
+    RowController(int row, PlayerCurrency& wallet) : index(row), currency(&wallet) {}
     int index;
     PlayerCurrency* currency;
 };
 
 class GameManager {
 public:
-    void Construct(DIManager& diManager) { this->diManager = &diManager; }
+    void Construct(DIManager& manager) { this->diManager = &manager; }
     using InjectMethod = Method<&GameManager::Construct>;
     DIManager* diManager = nullptr;
 };
@@ -332,6 +331,44 @@ TEST_F(Composition, DisposesInBindingOrderThenFreesInReverseCreationOrder) {
     EXPECT_EQ(Only("free "),
               (Entries{"GameData", "PlayerLevel", "PlayerCurrency", "PlayerMining", "PlayerConfig",
                        "PlayerData", "PlayerRemote", "IdentitySystem", "PunchSystem", "ClickSystem"}));
+}
+
+// Objects a DIManager made go before the objects they were made from: a row that
+// leaves its builder's list in its destructor finds the builder still there.
+
+class CardsBuilder : public Traced {
+public:
+    using Dependencies = Types<Journal&, DIManager&>;
+    CardsBuilder(Journal& sink, DIManager& manager) : Traced(sink, "builder"), diManager(manager) {}
+    std::vector<const void*> cards;
+    DIManager& diManager;
+};
+
+class Card : public Traced {
+public:
+    using Dependencies = Types<Journal&, CardsBuilder&>;
+    Card(Journal& sink, CardsBuilder& cardsBuilder) : Traced(sink, "card"), builder(cardsBuilder) {
+        cardsBuilder.cards.push_back(this);
+    }
+    ~Card() override { std::erase(builder.cards, this); }  // reads freed memory when the builder went first
+    CardsBuilder& builder;
+};
+
+TEST(DIManagerInstantiate, FreesWhatItMadeBeforeTheObjectsItWasMadeFrom) {
+    Journal journal;
+    {
+        Container root("root");
+        root.Bind<Journal>().FromInstance(journal);
+        root.Bind<DIManager>().AsSingle();
+        root.Bind<CardsBuilder>().AsSingle();
+        root.Start();
+        CardsBuilder& builder = root.Resolve<CardsBuilder>();  // made after the DIManager it uses
+        builder.diManager.Instantiate<Card>();
+        builder.diManager.Instantiate<Card>();
+        ASSERT_EQ(builder.cards.size(), 2u);
+        journal.entries.clear();
+    }
+    EXPECT_EQ(journal.entries, (Entries{"free card", "free card", "free builder"}));
 }
 
 // The edge cases of BindInterfacesByParentAndSelfTo.

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"ZeroSpanWithoutZeros", TimeSpan::zero(), All, false, ':', None, Unlimited, None, ""},
         FormatCase{"ZeroSpanDefaults", TimeSpan::zero(), All, false, ':', All, Unlimited, None,
                    "00:00:00:00:00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, ToTimeFormatTest,
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    All, Unlimited, TimeConvert::Milliseconds, "2147483647"},
         FormatCase{"SubMillisecondTicksAreDropped", TimeSpan(9'999), All, false, ':', None, Unlimited, None,
                    ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TimeExtensionsTest, TheDefaultsWriteEveryUnitWithColons) {
     EXPECT_EQ(TimeExtensions::ToTimeFormat(Span(2, 3, 4, 5, 6)), "02:03:04:05:06");

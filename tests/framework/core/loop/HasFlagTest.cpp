@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                    UpdateType::PerFrame | UpdateType::AfterFrame, true, false},
         SwitchCase{"APartlyPresentFlagCountsAsAbsent", kPerFrameAndFixed,
                    UpdateType::PerFrame | UpdateType::AfterFrame, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HasFlag, ActionsRunInTheOrderTheyAreSet) {
     std::string order;

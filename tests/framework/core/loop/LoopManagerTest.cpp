@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"AfterFrame", UpdateType::AfterFrame, "itX"},
         PassCase{"PerFrameAndAfterFrame", UpdateType::PerFrame | UpdateType::AfterFrame, "iXtX"},
         PassCase{"Every", UpdateType::PerFrame | UpdateType::FixedStep | UpdateType::AfterFrame, "XiXtX"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LoopManagerTest, FixedStepsGetTheFixedDeltaAndTheOtherPassesTheFrameDelta) {
     engine.clock().fixedDeltaTime = 0.02f;
@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(LoopManager, PassMutation,
                          ::testing::Combine(::testing::ValuesIn(kMutations),
                                             ::testing::Values(UpdateType::PerFrame, UpdateType::FixedStep,
                                                               UpdateType::AfterFrame)),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              const char* pass = "";
-                             switch (std::get<1>(info.param)) {
+                             switch (std::get<1>(test.param)) {
                                  case UpdateType::PerFrame:
                                      pass = "InThePerFramePass";
                                      break;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(LoopManager, PassMutation,
                                      pass = "InTheAfterFramePass";
                                      break;
                              }
-                             return std::string(std::get<0>(info.param).name) + pass;
+                             return std::string(std::get<0>(test.param).name) + pass;
                          });
 
 // --- Failures ----------------------------------------------------------------
@@ -260,13 +260,22 @@ TEST_F(LoopManagerTest, AnExceptionEndsThePassAndTheNextFrameStartsFromTheFirstE
         }
     };
 
+    Recorder late('L', journal, UpdateType::AfterFrame);
+    loop.Add(late);
+
     journal.clear();
-    EXPECT_THROW(Step(), std::runtime_error);
-    EXPECT_EQ(journal, "AB");
+    const int framesBefore = LoopManager::FramesCount();
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Step());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(journal, "ABL") << "the pass ends at the failing entry; the after-frame pass still runs";
+    EXPECT_EQ(LoopManager::FramesCount(), framesBefore + 1);
+    EXPECT_NE(reported.find("Recorder"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("update failed"), std::string::npos) << reported;
 
     // No trace of the broken pass is left: removals and passes work as usual.
     loop.Remove(a);
-    EXPECT_EQ(StepAndTake(), "BC");
+    EXPECT_EQ(StepAndTake(), "BCL");
 }
 
 // --- The frame count ---------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "Recorder.h"
 #include "framework/core/loop/LoopExtensions.h"
+#include "platform/core/Event.h"
 #include "support/LoopFixture.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_P(TimerCounts, AOneSecondTimerInStepsOfPointFourTicksThriceAndEndsOnTheFour
 INSTANTIATE_TEST_SUITE_P(Timer, TimerCounts,
                          ::testing::Values(CountCase{"CountingDown", true, {600, 200, -200}},
                                            CountCase{"CountingUp", false, {400, 800, 1200}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimerTest, EachStepIsTheDeltaTimeInWholeMillisecondsRoundedToTheNearest) {
     struct Rounding {
@@ -117,15 +118,16 @@ TEST_F(TimerTest, ATimerRestartedAfterItsEndEndsAgainAtItsNextUpdate) {
 }
 
 TEST_F(TimerTest, AnEndHandlerMayDestroyTheTimer) {
+    std::vector<Platform::Connection> connections;
     auto timer = MakeTimer(TimeSpan::zero(), false);
     int endsSeen = 0;
-    timer->endCallback().Add([&] { timer.reset(); });
-    timer->endCallback().Add([&] { ++endsSeen; });
+    connections.push_back(timer->endCallback().Connect([&] { timer.reset(); }));
+    connections.push_back(timer->endCallback().Connect([&] { ++endsSeen; }));
     LoopExtensions::Start(*timer);
 
     StepFrames(2, kFrame);
     EXPECT_EQ(timer, nullptr);
-    EXPECT_EQ(endsSeen, 1);
+    EXPECT_EQ(endsSeen, 0);  // its event went with it: the later handler is not called
     EXPECT_TRUE(loop.updatables().empty());
 }
 
@@ -143,11 +145,11 @@ TEST_F(TimerTest, AnOwnerMayStopTheTimerEarly) {
 TEST_F(TimerTest, ARemovedTickHandlerIsNoLongerCalled) {
     auto timer = MakeTimer(std::chrono::seconds(1), false);
     int extraTicks = 0;
-    const auto extra = timer->tickCallback().Add([&](TimeSpan) { ++extraTicks; });
+    Platform::Connection extra = timer->tickCallback().Connect([&](TimeSpan) { ++extraTicks; });
     LoopExtensions::Start(*timer);
 
     StepFrames(1, 0.4f);
-    EXPECT_TRUE(timer->tickCallback().Remove(extra));
+    EXPECT_TRUE(extra.Disconnect());
     StepFrames(1, 0.4f);
     EXPECT_EQ(extraTicks, 1);
     EXPECT_EQ(ticks.size(), 2u);
@@ -163,6 +165,65 @@ TEST_F(TimerTest, ATimerThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
     StepFrames(3, kFrame);
     EXPECT_EQ(ends, (std::vector<int>{1}));
     EXPECT_EQ(journal, "NNN");
+}
+
+// --- The end handler ---------------------------------------------------------
+
+TEST_F(TimerTest, TheEndIsReportedWhileTheTimerIsStillInTheLoop) {
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    bool listedAtTheEnd = false;
+    const Platform::Connection endHandler =
+        timer->endCallback().Connect([&] { listedAtTheEnd = !loop.updatables().empty(); });
+    LoopExtensions::Start(*timer);
+    StepFrames(1, kFrame);
+    EXPECT_TRUE(listedAtTheEnd);
+    EXPECT_TRUE(loop.updatables().empty());
+}
+
+TEST_F(TimerTest, AnEndHandlerThatStopsTheTimerLeavesTheOtherEntriesListed) {
+    std::string journal;
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    Recorder next('N', journal);
+    const Platform::Connection endHandler =
+        timer->endCallback().Connect([&] { LoopExtensions::Stop(*timer); });
+    LoopExtensions::Start(*timer);
+    LoopExtensions::Start(next);
+
+    StepFrames(3, kFrame);
+    EXPECT_EQ(ends, (std::vector<int>{1}));
+    EXPECT_EQ(journal, "NNN");
+    ASSERT_EQ(loop.updatables().size(), 1u);
+    EXPECT_EQ(loop.updatables()[0], &next);
+}
+
+TEST_F(TimerTest, AnEndHandlerThatRemovesTheTimerFromTheLoopLeavesTheOtherEntriesListed) {
+    std::string journal;
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    Recorder next('N', journal);
+    const Platform::Connection endHandler = timer->endCallback().Connect([&] { loop.Remove(*timer); });
+    LoopExtensions::Start(*timer);
+    LoopExtensions::Start(next);
+
+    StepFrames(2, kFrame);
+    EXPECT_EQ(ends, (std::vector<int>{1}));
+    EXPECT_EQ(journal, "NN");
+    ASSERT_EQ(loop.updatables().size(), 1u);
+    EXPECT_EQ(loop.updatables()[0], &next);
+}
+
+TEST_F(TimerTest, AnEndHandlerThatRestartsTheTimerHasItEndAgainOncePerFrame) {
+    auto timer = MakeTimer(TimeSpan::zero(), false);
+    int restarts = 0;
+    const Platform::Connection endHandler = timer->endCallback().Connect([&] {
+        if (restarts++ < 2) {
+            LoopExtensions::Start(*timer);
+        }
+    });
+    LoopExtensions::Start(*timer);
+
+    StepFrames(5, kFrame);
+    EXPECT_EQ(ends, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(loop.updatables().empty());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   {"abcd", "abcde", "abcdef", "abcd", "abcde", "abcdef", "abcd", "abcde", "abcdef", "abcd"},
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TyperTest, AStoppedTyperGoesBackToItsPrefixAndTypesAgainWhenRestarted) {
     Typer typer = MakeTyper("abc", 0.0f, 1, "a");
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Typer, TyperWithNothingToType,
                                            EmptyCase{"EmptyTextEndless", "", "", -1, 0},
                                            EmptyCase{"WholeTextPrefixTwoLoops", "abc", "abc", 2, 2},
                                            EmptyCase{"WholeTextPrefixEndless", "abc", "bc", -1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TyperTest, ATyperThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
     std::string journal;
@@ -190,6 +190,17 @@ TEST_F(TyperTest, ATyperThatStopsItselfDoesNotMakeTheNextUpdatableMissAFrame) {
 
     Run(3);
     EXPECT_EQ(journal, "NNN");
+}
+
+// --- Multi-byte characters ---------------------------------------------------
+
+TEST_F(TyperTest, ATyperTypesWholeCharactersOfAMultiByteText) {
+    // "a", then a 2-byte, a 3-byte and a 4-byte character, then "z".
+    Typer typer = MakeTyper("a\u00e9\u20ac\U0001F600z", 0.0f, 1, "");
+    LoopExtensions::Start(typer);
+    EXPECT_EQ(Run(6), (std::vector<std::string>{"a", "a\u00e9", "a\u00e9\u20ac", "a\u00e9\u20ac\U0001F600",
+                                                "a\u00e9\u20ac\U0001F600z", kNothing}));
+    EXPECT_FALSE(IsRunning(typer));
 }
 
 }  // namespace

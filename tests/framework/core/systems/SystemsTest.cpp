@@ -4,6 +4,7 @@
 #include "framework/core/systems/Behaviour.h"
 #include "framework/core/systems/System.h"
 #include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -177,7 +178,15 @@ TEST_F(SystemsTest, RegisteringFromARegistrationHookIsRefused) {
     };
     auto system = MakeSystem<Reentrant>();
     MakeEntity<ComponentA>("hero");
-    EXPECT_THROW(Step(), std::logic_error);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Step());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("Entity"), std::string::npos)
+        << "reported with the failing object's class: " << reported;
+    EXPECT_NE(reported.find("from a registration hook"), std::string::npos) << reported;
+    EXPECT_EQ(engine.frameFailureCount(), 1u);
+    EXPECT_EQ(Platform::Time::FrameCount(), 1) << "the frame went on";
+    EXPECT_NO_THROW(Step());
 }
 
 TEST_F(SystemsTest, FindFollowsAPathOfKeys) {

@@ -53,6 +53,13 @@ protected:
         return manager;
     }
 
+    // Drains the queue `frames` times, as that many frames do.
+    void DrainFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            queue.Drain();
+        }
+    }
+
     // The calls made since the manager was built.
     std::vector<std::string> NewCalls() const {
         return {network->Calls().begin() + static_cast<std::ptrdiff_t>(calls), network->Calls().end()};
@@ -202,7 +209,8 @@ TEST_F(AdsManagerTest, EveryWayAShownVideoGoesEndsTheRequestExactlyOnce) {
         // callbacks: they must still be heard.
         record.Listen(*manager->ShowRewardedVideo());
         EXPECT_THAT(record.outcomes, IsEmpty());
-        queue.Drain();
+        // Past the wait for a finish that follows a close.
+        DrainFrames(RewardedListener::LATE_FINISH_FRAMES + 2);
 
         EXPECT_EQ(record.finishes, c.finishes) << static_cast<int>(c.outcome);
         EXPECT_THAT(record.outcomes, ElementsAre(c.outcome));
@@ -283,6 +291,50 @@ TEST_F(AdsManagerTest, ACloseThatSaysWatchedCountsAsFinished) {
 
     EXPECT_EQ(record.finishes, 1);
     EXPECT_THAT(record.outcomes, ElementsAre(RewardedOutcome::Finished));
+}
+
+TEST_F(AdsManagerTest, AFinishReportedAfterTheCloseOfItsShowStillPaysExactlyOnce) {
+    // Frames between the close (not watched, by the network's flag) and the finish.
+    for (const int framesBetween : {0, 1, RewardedListener::LATE_FINISH_FRAMES}) {
+        network = std::make_shared<ScriptedAdNetwork>();
+        auto manager = MakeManager();
+        network->SetLoaded(AdTypeFlags::RewardedVideo, true);
+        RewardedRecord record;
+        auto listener = manager->ShowRewardedVideo();
+        record.Listen(*listener);
+
+        listener->OnRewardedVideoShown();
+        listener->OnRewardedVideoClosed(false);
+        DrainFrames(framesBetween);
+        EXPECT_THAT(record.outcomes, IsEmpty()) << framesBetween << " frames: the close waits";
+        listener->OnRewardedVideoFinished(1.0, "coins");
+        DrainFrames(RewardedListener::LATE_FINISH_FRAMES + 2);
+
+        EXPECT_EQ(record.finishes, 1) << framesBetween << " frames between";
+        EXPECT_THAT(record.outcomes, ElementsAre(RewardedOutcome::Finished)) << framesBetween;
+    }
+}
+
+TEST_F(AdsManagerTest, ACloseWithNoFinishInItsShowEndsAsClosedEarlyOnceTheWaitIsOver) {
+    auto manager = MakeManager();
+    network->SetLoaded(AdTypeFlags::RewardedVideo, true);
+    RewardedRecord record;
+    auto listener = manager->ShowRewardedVideo();
+    record.Listen(*listener);
+
+    listener->OnRewardedVideoShown();
+    listener->OnRewardedVideoClosed(false);
+    DrainFrames(RewardedListener::LATE_FINISH_FRAMES);
+    EXPECT_THAT(record.outcomes, IsEmpty());
+    queue.Drain();
+    EXPECT_THAT(record.outcomes, ElementsAre(RewardedOutcome::ClosedEarly));
+
+    // A finish that comes after the wait pays nothing.
+    listener->OnRewardedVideoFinished(1.0, "coins");
+    listener->OnRewardedVideoClosed(false);
+    DrainFrames(RewardedListener::LATE_FINISH_FRAMES + 2);
+    EXPECT_EQ(record.finishes, 0);
+    EXPECT_THAT(record.outcomes, ElementsAre(RewardedOutcome::ClosedEarly));
 }
 
 TEST_F(AdsManagerTest, LoadReportsDoNotEndARequest) {

@@ -86,6 +86,8 @@ TEST_F(AdsOnTheSimulatedNetworkTest, AVideoClosedEarlyEndsWithoutPay) {
     Step(10);
     network->PressClose();
     Step(3);
+    EXPECT_FALSE(outcome.has_value()) << "a finish reported after the close would still count";
+    Step(Modules::Ads::RewardedListener::LATE_FINISH_FRAMES);
 
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(outcome, RewardedOutcome::ClosedEarly);
@@ -117,6 +119,24 @@ TEST_F(AdsOnTheSimulatedNetworkTest, TheTopBannerComesAndGoesAndDisposeTakesItAw
     manager->Dispose();
     EXPECT_FALSE(network->Banner().has_value());
     EXPECT_FALSE(network->IsLoaded(AdTypeFlags::Banner));
+}
+
+TEST_F(AdsOnTheSimulatedNetworkTest,
+       ABannerAskedForAsTheManagerStartsShowsAtOnceAndAReloadedOneOnTheNextRequest) {
+    // The home screen asks for its banner in the start-up frame.
+    auto manager = MakeManager();
+    manager->ShowBanner(BannerType::Top);
+    ASSERT_TRUE(network->Banner().has_value());
+
+    // A banner dropped and still loading is not shown; the request after the
+    // reload shows the new one.
+    network->Destroy(AdTypeFlags::Banner);
+    manager->ShowBanner(BannerType::Top);
+    EXPECT_FALSE(network->Banner().has_value());
+    StepSeconds(0.5);
+    EXPECT_FALSE(network->Banner().has_value());
+    manager->ShowBanner(BannerType::Top);
+    EXPECT_TRUE(network->Banner().has_value());
 }
 
 TEST_F(AdsOnTheSimulatedNetworkTest, TheAppKeyIsNeverLoggedEvenAtTheVerboseLevel) {

@@ -31,10 +31,7 @@ class Keeper : public IDatable {
 public:
     using Interfaces = Platform::DI::Types<IDatable>;
 
-    Modules::Loop::HandlerId AddOnSaved(SavedHandler handler) override {
-        return onSaved.Add(std::move(handler));
-    }
-    bool RemoveOnSaved(Modules::Loop::HandlerId id) override { return onSaved.Remove(id); }
+    Platform::Sink<std::string_view, const DataHandle&> OnSaved() override { return onSaved; }
     DataHandle DefaultData() const override {
         ++defaultReads;
         return DataHandle(std::make_unique<Record>(fallback));
@@ -46,7 +43,7 @@ public:
     Record fallback;
     std::vector<Record> loaded;
     mutable int defaultReads = 0;
-    Modules::Loop::Event<std::string_view, const DataHandle&> onSaved;
+    Platform::Event<std::string_view, const DataHandle&> onSaved;
 };
 
 class PlayerKeeper : public Keeper<PlayerData>, public GetFromDataAttribute<PlayerData> {
@@ -86,7 +83,7 @@ TEST_F(DataFactoryTest, EachMarkedDatableGetsItsStoredRecordOrItsDefault) {
     EXPECT_EQ(player.defaultReads, 1);  // read before the load, also when a record is stored
     EXPECT_TRUE(unmarked.loaded.empty());
     EXPECT_EQ(unmarked.defaultReads, 0);
-    EXPECT_FALSE(unmarked.onSaved.HasHandlers());
+    EXPECT_FALSE(unmarked.onSaved.HasConnections());
 }
 
 TEST_F(DataFactoryTest, EveryRecordADatableRaisesIsSavedAtOnceUnderTheKeyItCarries) {

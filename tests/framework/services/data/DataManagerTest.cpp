@@ -140,7 +140,7 @@ TEST_P(DataRoundTripTest, ASaveReplacesTheEarlierEntryWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DataRoundTripTest, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- the stored entry ----------------------------------------------------------------------
 

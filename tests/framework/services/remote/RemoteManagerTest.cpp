@@ -324,9 +324,9 @@ TEST_P(RemoteLoadOrderTest, EachStepWaitsForTheLastOnesAnswerOnTheMainThread) {
 INSTANTIATE_TEST_SUITE_P(FetchAndAnswer, RemoteLoadOrderTest,
                          ::testing::Combine(::testing::Bool(), ::testing::Values(Answer::OnTheCallingThread,
                                                                                  Answer::FromAnotherThread)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Fetching" : "NotFetching") +
-                                    (std::get<1>(info.param) == Answer::FromAnotherThread
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param) ? "Fetching" : "NotFetching") +
+                                    (std::get<1>(test.param) == Answer::FromAnotherThread
                                          ? "FromAnotherThread"
                                          : "OnTheCallingThread");
                          });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,38 @@ TEST_F(StatesManagerTest, OpenLastClosesFromTheLayerOfTheTopsOwnArguments) {
     EXPECT_EQ(trace, (std::vector<std::string>{"close Store", "return Store", "open Store"}));
 }
 
+TEST_F(StatesManagerTest, OpenLastClosesFromTheTopsOwnLayerWhenItDiffersFromTheOneAskedFor) {
+    states.Open(StateArguments("Dialog", StateOptions::None, 0));
+    states.Open(StateArguments("Store", StateOptions::AddToStack, 2));
+    states.Open(StateArguments("Store", StateOptions::None, 0));  // its own arguments now say layer 0
+    trace.clear();
+    states.OpenLast(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"close Dialog", "close Store", "close Store", "return Store",
+                                               "open Store"}));
+}
+
+TEST_F(StatesManagerTest, ClosingPreviousWalksTheLayersInTheOrderTheyWereFirstUsed) {
+    states.Open(StateArguments("Dialog", StateOptions::None, 2));
+    states.Open(StateArguments("HUD", StateOptions::None, 1));
+    states.Open(StateArguments("Home", StateOptions::AddToStack, 2));
+    states.Open(StateArguments("Store", StateOptions::AddToStack, 1));
+    trace.clear();
+    states.Open(StateArguments("Dialog", StateOptions::ClosePrevious, 0));
+    EXPECT_EQ(trace, (std::vector<std::string>{"close Dialog", "close HUD", "close Home", "close Store",
+                                               "open Dialog"}));
+}
+
+TEST_F(StatesManagerTest, CloseAndRemovePreviousClosesWhatIsVisibleThenTakesTheTopOffWithoutPushing) {
+    OpenHomeWithHud();
+    trace.clear();
+    states.Open(StateArguments("Store", StateOptions::CloseAndRemovePreviousFromStack));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"close HUD", "close Home", "close HUD", "close Home", "open Store"}));
+    EXPECT_TRUE(states.Stack().empty());
+    EXPECT_EQ(states.Set(), (std::vector<IStatable*>{&store}));
+    EXPECT_TRUE(states.Linked(home).empty());
+}
+
 TEST_F(StatesManagerTest, RemovePreviousForgetsTheSetAndTakesOneEntryOffWithoutClosingLinks) {
     OpenHomeWithHud();
     trace.clear();
@@ -227,6 +260,30 @@ TEST_F(StatesManagerTest, ArgumentsReachTheStateAsTheSameObject) {
     auto arguments = std::make_shared<StateArguments>("Store");
     states.Open(arguments);
     EXPECT_EQ(store.Arguments(), arguments);
+}
+
+// --- Errors ------------------------------------------------------------------
+
+TEST_F(StatesManagerTest, NullArgumentsAreAClearError) {
+    EXPECT_THROW(states.Open(std::shared_ptr<StateArguments>()), std::invalid_argument);
+    EXPECT_THROW(states.Close(nullptr), std::invalid_argument);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(StatesManagerTest, WhenTheTopsCloseThrowsCloseLastHasTakenItOffAndKeptItsLinks) {
+    OpenHomeWithHud();
+    home.onClose = [] { throw std::runtime_error("close failed"); };
+    EXPECT_THROW(states.CloseLast(), std::runtime_error);
+    EXPECT_TRUE(states.Stack().empty());
+    EXPECT_EQ(states.Linked(home), (std::vector<IStatable*>{&hud}));
+}
+
+TEST_F(StatesManagerTest, WhenALinkedStatesCloseThrowsCloseByKeyKeepsTheLink) {
+    OpenHomeWithHud();
+    hud.onClose = [] { throw std::runtime_error("close failed"); };
+    EXPECT_THROW(states.Close(std::make_shared<StateArguments>("HUD", StateOptions::LinkWithLastOnStack)),
+                 std::runtime_error);
+    EXPECT_EQ(states.Linked(home), (std::vector<IStatable*>{&hud}));
 }
 
 TEST(StatesManagerSetUpTest, AStateWithoutAKeyOrAKeyTakenTwiceIsASetUpError) {

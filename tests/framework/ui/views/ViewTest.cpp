@@ -91,9 +91,9 @@ TEST_F(ViewTest, ButtonAndToggleElementsAddAndRemoveTheirCallbacks) {
     int clicks = 0;
     std::vector<bool> states;
 
-    const auto click = close.Subscribe([&] { ++clicks; });
-    const auto change = sound.Subscribe([&](bool on) { states.push_back(on); });
-    close.Button()->onClick.Invoke();
+    auto click = close.Subscribe([&] { ++clicks; });
+    auto change = sound.Subscribe([&](bool on) { states.push_back(on); });
+    close.Button()->onClick.Raise();
     sound.SetValue(true);
     sound.SetValue(true);
     EXPECT_EQ(clicks, 1);
@@ -102,7 +102,7 @@ TEST_F(ViewTest, ButtonAndToggleElementsAddAndRemoveTheirCallbacks) {
     EXPECT_TRUE(close.Unsubscribe(click));
     EXPECT_TRUE(sound.Unsubscribe(change));
     EXPECT_FALSE(close.Unsubscribe(click));
-    close.Button()->onClick.Invoke();
+    close.Button()->onClick.Raise();
     sound.SetValue(false);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(states, (std::vector<bool>{true}));

@@ -6,6 +6,7 @@
 #include "WindowsTestSupport.h"
 #include "framework/ui/windows/IWindow.h"
 #include "framework/ui/windows/WindowsExtensions.h"
+#include "platform/core/Event.h"
 
 namespace {
 
@@ -82,11 +83,12 @@ TEST_F(WindowsManagerTest, ATypeWithoutTemplateGivesNullAndMakesNothing) {
 }
 
 TEST_F(WindowsManagerTest, AFreshWindowIsHiddenAndHasRaisedOnClosedOnceThroughItsOwnClose) {
+    std::vector<Platform::Connection> connections;
     std::vector<std::string> trace;
     int closedEvents = 0;
     auto& windows = MakeManager({WindowTemplate<TracedWindow>("Traced", [&](TracedWindow& window) {
         window.trace = &trace;
-        window.OnClosed().Add([&] { ++closedEvents; });
+        connections.push_back(window.OnClosed().Connect([&] { ++closedEvents; }));
     })});
 
     TracedWindow* window = windows.GetWindow<TracedWindow>();
@@ -100,10 +102,11 @@ TEST_F(WindowsManagerTest, AFreshWindowIsHiddenAndHasRaisedOnClosedOnceThroughIt
 }
 
 TEST_F(WindowsManagerTest, OpenShowsTheWindowRecordsItAndDrawsItWithTheUICamera) {
+    std::vector<Platform::Connection> connections;
     auto& windows = MakeManager({WindowTemplate<HomeWindow>("Home")});
     HomeWindow& home = *windows.GetWindow<HomeWindow>();
     int opened = 0;
-    home.OnOpened().Add([&] { ++opened; });
+    connections.push_back(home.OnOpened().Connect([&] { ++opened; }));
 
     windows.Open(home, WindowArguments());
 
@@ -115,11 +118,12 @@ TEST_F(WindowsManagerTest, OpenShowsTheWindowRecordsItAndDrawsItWithTheUICamera)
 }
 
 TEST_F(WindowsManagerTest, OpeningAShownWindowAgainRaisesOnOpenedAgainAndAddsASecondEntry) {
+    std::vector<Platform::Connection> connections;
     auto& windows = MakeManager({WindowTemplate<HomeWindow>("Home"), WindowTemplate<StoreWindow>("Store")});
     HomeWindow& home = *windows.GetWindow<HomeWindow>();
     StoreWindow& store = *windows.GetWindow<StoreWindow>();
     int opened = 0;
-    home.OnOpened().Add([&] { ++opened; });
+    connections.push_back(home.OnOpened().Connect([&] { ++opened; }));
 
     windows.Open(home, WindowArguments());
     windows.Open(store, WindowArguments());
@@ -133,13 +137,14 @@ TEST_F(WindowsManagerTest, OpeningAShownWindowAgainRaisesOnOpenedAgainAndAddsASe
 }
 
 TEST_F(WindowsManagerTest, ClosingAWindowNeverOpenedHidesItRaisesOnClosedAndLeavesTheActiveListAlone) {
+    std::vector<Platform::Connection> connections;
     auto& windows = MakeManager({WindowTemplate<HomeWindow>("Home"), WindowTemplate<StoreWindow>("Store")});
     HomeWindow& home = *windows.GetWindow<HomeWindow>();
     StoreWindow& store = *windows.GetWindow<StoreWindow>();
     windows.Open(store, WindowArguments());
     home.Canvas()->SetEnabled(true);
     int closed = 0;
-    home.OnClosed().Add([&] { ++closed; });
+    connections.push_back(home.OnClosed().Connect([&] { ++closed; }));
 
     windows.Close(home);
 
@@ -219,15 +224,17 @@ protected:
 };
 
 TEST_F(WindowHandlersTest, AnOpenedHandlerThatClosesItsWindowLeavesNoActiveEntry) {
-    home->OnOpened().Add([this] { manager->Close(*home); });
+    std::vector<Platform::Connection> connections;
+    connections.push_back(home->OnOpened().Connect([this] { manager->Close(*home); }));
     manager->Open(*home, WindowArguments());
     EXPECT_FALSE(home->IsOpened());
     EXPECT_TRUE(manager->ActiveWindows().empty());
 }
 
 TEST_F(WindowHandlersTest, AClosedHandlerThatOpensAnotherWindowShowsIt) {
+    std::vector<Platform::Connection> connections;
     manager->Open(*home, WindowArguments());
-    home->OnClosed().Add([this] { manager->Open(*store, WindowArguments()); });
+    connections.push_back(home->OnClosed().Connect([this] { manager->Open(*store, WindowArguments()); }));
     manager->Close(*home);
     EXPECT_TRUE(store->IsOpened());
     EXPECT_EQ(manager->ActiveWindows(), (std::vector<IWindow*>{store}));
@@ -235,19 +242,21 @@ TEST_F(WindowHandlersTest, AClosedHandlerThatOpensAnotherWindowShowsIt) {
 
 TEST_F(WindowHandlersTest, HandlersAddedOrRemovedDuringAnEventTakeEffectFromTheNextOne) {
     std::vector<std::string> calls;
-    Modules::Loop::HandlerId second{};
-    Modules::Loop::HandlerId first = home->OnOpened().Add([&] {
+    Platform::Connection first;
+    Platform::Connection second;
+    Platform::Connection added;
+    first = home->OnOpened().Connect([&] {
         calls.push_back("first");
-        home->OnOpened().Remove(first);
-        home->OnOpened().Remove(second);
-        home->OnOpened().Add([&] { calls.push_back("added"); });
+        first.Disconnect();
+        second.Disconnect();  // not called later in this delivery
+        added = home->OnOpened().Connect([&] { calls.push_back("added"); });
     });
-    second = home->OnOpened().Add([&] { calls.push_back("second"); });
+    second = home->OnOpened().Connect([&] { calls.push_back("second"); });
 
     manager->Open(*home, WindowArguments());
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     manager->Open(*home, WindowArguments());
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "added"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
 }
 
 TEST_F(WindowsManagerTest, APredicateThatFetchesANewWindowDuringARenderModeChangeIsSafe) {

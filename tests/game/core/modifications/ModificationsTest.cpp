@@ -145,7 +145,7 @@ class BoostListener : public Platform::DI::IInitializable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable>;
     using Dependencies = Platform::DI::Types<SignalsManager&>;
-    explicit BoostListener(SignalsManager& signals) : signals(signals) {}
+    explicit BoostListener(SignalsManager& bus) : signals(bus) {}
     void Initialize() override {
         token = signals.Subscribe<BoostSignal>([this] { ++heard; });
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/common/keys/CommonKeys.h"
+#include "platform/core/Event.h"
 #include "support/game/PlayerWorld.h"
 
 namespace {
@@ -45,14 +46,14 @@ protected:
     void Start(PlayerData stored) {
         world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(),
                                                              std::move(stored));
-        wallet().OnCurrencyChanged().Add([this](const CurrencyModelPtr& model) {
+        connections.push_back(wallet().OnCurrencyChanged().Connect([this](const CurrencyModelPtr& model) {
             currencyEvents.push_back(model);
             savesSeenByEvents.push_back(world->Saves());
-        });
-        wallet().OnResourceChanged().Add([this](const ResourceModelPtr& model) {
+        }));
+        connections.push_back(wallet().OnResourceChanged().Connect([this](const ResourceModelPtr& model) {
             resourceEvents.push_back(model);
             savesSeenByEvents.push_back(world->Saves());
-        });
+        }));
         wallet().Execute();
         savesAtStart = world->Saves();
     }
@@ -68,6 +69,7 @@ protected:
     std::vector<ResourceModelPtr> resourceEvents;
     std::vector<int> savesSeenByEvents;
     int savesAtStart = 0;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(WalletTest, StartUpBuildsAModelPerConfiguredSavedBalanceInRecordOrderWithoutSavingOrRaising) {
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return w.TryAddResourceMax(CommonKeys::EnergyKey, kInfinity, model) ||
                                  model != nullptr;
                       }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(WalletTest, AnAdditionThatWouldOverflowTheBalanceIsRefused) {
     constexpr float kLargest = std::numeric_limits<float>::max();
@@ -375,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(3, 15)},
                       ResourceChange{"RaisingTheCapOfANewResourceCreatesItFull", std::nullopt,
                                      [](auto& w) { return AddEnergyMax(w, 5); }, Resource<float>(5, 5)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(WalletTest, ANewResourceOverItsCapIsCappedByTheNextAddition) {
     Start(Holding({}));
@@ -404,16 +406,16 @@ TEST_F(WalletTest, ALaterListenerGetsTheSameModelAfterAnEarlierOneClearedIt) {
     PlayerCurrencyController& w = *world->wallet;
     std::vector<std::string> heard;
     std::weak_ptr<Items::Currency::Models::CurrencyModel> seenFirst;
-    w.OnCurrencyChanged().Add([&](const CurrencyModelPtr& model) {
+    connections.push_back(w.OnCurrencyChanged().Connect([&](const CurrencyModelPtr& model) {
         heard.push_back("first");
         seenFirst = model;
         w.ClearCurrency(model->Key());
-    });
-    w.OnCurrencyChanged().Add([&](const CurrencyModelPtr& model) {
+    }));
+    connections.push_back(w.OnCurrencyChanged().Connect([&](const CurrencyModelPtr& model) {
         heard.push_back("second " + std::to_string(static_cast<int>(model->Value())));
         EXPECT_EQ(model, seenFirst.lock());
         EXPECT_THAT(w.Currencies(), IsEmpty());
-    });
+    }));
     w.Execute();
 
     CurrencyModelPtr result;

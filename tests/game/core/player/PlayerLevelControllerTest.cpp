@@ -12,6 +12,7 @@
 
 #include "game/core/common/keys/CommonKeys.h"
 #include "platform/ads/ScriptedAdNetwork.h"
+#include "platform/core/Event.h"
 #include "support/game/PlayerWorld.h"
 
 namespace {
@@ -47,16 +48,16 @@ protected:
         level = std::make_unique<PlayerLevelController>(*ads, wallet(), *world->dataController,
                                                         *world->remoteController);
         level->Initialize();
-        level->OnLevelChanged().Add([this](int newLevel) {
+        connections.push_back(level->OnLevelChanged().Connect([this](int newLevel) {
             heard.push_back("level " + std::to_string(newLevel) + ", stored level " +
                             std::to_string(world->Stored().level) + ", interstitials " +
                             std::to_string(Interstitials()));
-        });
-        level->OnProgressChanged().Add([this](float value, float needed) {
+        }));
+        connections.push_back(level->OnProgressChanged().Connect([this](float value, float needed) {
             heard.push_back("progress " + std::to_string(static_cast<int>(value)) + "/" +
                             std::to_string(static_cast<int>(needed)) + ", interstitials " +
                             std::to_string(Interstitials()));
-        });
+        }));
         wallet().Execute();
     }
 
@@ -82,6 +83,7 @@ protected:
     std::unique_ptr<Modules::Ads::AdsManager> ads;
     std::unique_ptr<PlayerLevelController> level;
     std::vector<std::string> heard;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(LevelTest, TheLevelComesFromTheSavedRecord) {
@@ -149,10 +151,10 @@ TEST_F(LevelTest, ACoinChangeRaisesNeitherEvent) {
 TEST_F(LevelTest, LaterListenersGetTheClearedModelWithItsValueUnchanged) {
     Start(Stored(90.0f));
     std::vector<float> seen;
-    wallet().OnCurrencyChanged().Add([&](const CurrencyModelPtr& model) {
+    connections.push_back(wallet().OnCurrencyChanged().Connect([&](const CurrencyModelPtr& model) {
         seen.push_back(model->Value());
         EXPECT_FALSE(HoldsExperience());
-    });
+    }));
 
     Gain(10.0f);
 

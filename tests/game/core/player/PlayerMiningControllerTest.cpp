@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/common/keys/CommonKeys.h"
+#include "platform/core/Event.h"
 #include "platform/engine/Time.h"
 #include "support/LoopFixture.h"
 #include "support/game/PlayerWorld.h"
@@ -142,15 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Holding({Coins(1.0f)}, {}),
                    {Coins(1.0f), Experience(0.5f)},
                    {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(MiningTest, EverySingleChangeSavesAndRaisesOnItsOwn) {
+    std::vector<Platform::Connection> connections;
     Start({Recipe({Energy(1.0f)}, {Coins(1.0f)}, {Energy(2.0f)}, {Coins(3.0f), Experience(1.0f)})},
           Holding({Coins(5.0f), Experience(0.0f)}, {Energy(5.0f)}));
     int currencyEvents = 0;
     int resourceEvents = 0;
-    world->wallet->OnCurrencyChanged().Add([&](const auto&) { ++currencyEvents; });
-    world->wallet->OnResourceChanged().Add([&](const auto&) { ++resourceEvents; });
+    connections.push_back(world->wallet->OnCurrencyChanged().Connect([&](const auto&) { ++currencyEvents; }));
+    connections.push_back(world->wallet->OnResourceChanged().Connect([&](const auto&) { ++resourceEvents; }));
     const int savesBefore = world->Saves();
 
     MineOnce();
@@ -161,10 +163,11 @@ TEST_F(MiningTest, EverySingleChangeSavesAndRaisesOnItsOwn) {
 }
 
 TEST_F(MiningTest, AtSixtyFramesASecondRecipesRunAboutOnceASecondAndNeverTwiceInAFrame) {
+    std::vector<Platform::Connection> connections;
     Start({Recipe({}, {}, {}, {Coins(1.0f)})}, Holding({Coins(0.0f)}, {}));
     std::vector<int> frames;
-    world->wallet->OnCurrencyChanged().Add(
-        [&](const auto&) { frames.push_back(Platform::Time::FrameCount()); });
+    connections.push_back(world->wallet->OnCurrencyChanged().Connect(
+        [&](const auto&) { frames.push_back(Platform::Time::FrameCount()); }));
 
     Step(60);
     EXPECT_TRUE(frames.empty()) << "mined within the first second";

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -13,8 +14,11 @@
 #include "framework/core/loop/IExecutable.h"
 #include "framework/core/loop/IUpdatable.h"
 #include "framework/core/signals/SignalsManager.h"
+#include "framework/services/audio/AudioContainer.h"
+#include "framework/services/audio/AudioManager.h"
 #include "framework/services/data/DataManager.h"
 #include "framework/ui/states/StatesManager.h"
+#include "framework/ui/windows/WindowsManager.h"
 #include "game/core/common/keys/CommonKeys.h"
 #include "game/core/common/keys/SaveKeys.h"
 #include "game/core/gameplay/components/ClickComponent.h"
@@ -22,8 +26,14 @@
 #include "game/core/player/controllers/PlayerCurrencyController.h"
 #include "game/core/player/data/PlayerData.h"
 #include "game/core/player/managers/PlayerManager.h"
+#include "game/features/hud/controllers/HUDWindowController.h"
+#include "game/features/hud/managers/HUDManager.h"
+#include "game/features/hud/windows/HUDWindow.h"
+#include "game/features/store/view/StoreItemView.h"
+#include "game/features/store/windows/StoreWindow.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/assets/AssetLoadError.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
@@ -31,6 +41,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Toggle.h"
 #include "support/EngineFixture.h"
 #include "support/SourceDirectory.h"
 #include "support/TempDirectory.h"
@@ -111,6 +124,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Roulette::Controllers::RouletteEventsController",
                     "Roulette::Controllers::RouletteSpinEventController",
                     "HUD::Controllers::HUDEventsController",
+                    "Store::Controllers::StoreEventsController",
                     "Alerts::Managers::AlertsManager",
                     "Game::Controllers::GameDataController",
                     "Game::Controllers::GameTimeController",
@@ -122,6 +136,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerNicknameController",
                     "Mining::Controllers::MiningEventsController",
                     "Roulette::Controllers::RouletteConfigController",
+                    "Store::Controllers::StoreItemsController",
                 }));
     EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IUpdatable>()),
                 ElementsAreArray<std::string>({
@@ -224,6 +239,29 @@ TEST_F(GameSceneTest, TappingWithoutEnergyWarnsInsteadOfPaying) {
 
 namespace {
 
+TEST_F(GameSceneTest, TheMelodyLoopsFromTheStartOnTheMelodySourceAndTheMusicSwitchMutesIt) {
+    auto game = Load();
+    Step(2);
+
+    Platform::GameObject* audioObject = scene().Find("Audio");
+    ASSERT_NE(audioObject, nullptr);
+    Platform::AudioSource* melody =
+        audioObject->GetComponent<Modules::Audio::AudioContainer>()->MelodySource();
+    ASSERT_NE(melody, nullptr);
+    EXPECT_EQ(melody->clip().file().filename(), "melody.wav");
+    EXPECT_TRUE(std::filesystem::exists(melody->clip().file())) << melody->clip().file();
+    EXPECT_TRUE(melody->loop());
+    EXPECT_TRUE(melody->isPlaying());
+    ASSERT_FALSE(audio->Plays().empty());
+    EXPECT_EQ(audio->Plays()[0].voice, melody->voice()) << "it is the first thing that plays";
+
+    auto& manager = game->container().Resolve<Modules::Audio::AudioManager>();
+    manager.EnableMusic(false);
+    EXPECT_TRUE(audio->CurrentSettings(melody->voice())->muted);
+    manager.EnableMusic(true);
+    EXPECT_FALSE(audio->CurrentSettings(melody->voice())->muted);
+}
+
 TEST_F(GameSceneTest, AfterStartUpTheHomeStateIsAloneOnTheStackWithTheHudLinkedToIt) {
     auto game = Load();
     Step(2);
@@ -235,6 +273,57 @@ TEST_F(GameSceneTest, AfterStartUpTheHomeStateIsAloneOnTheStackWithTheHudLinkedT
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(states.Stack(0), std::vector<Modules::States::IStatable*>{home});
     EXPECT_EQ(states.Linked(*home), std::vector<Modules::States::IStatable*>{hud});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheHudsStoreToggleOpensTheStoreWithItsHeaderAndTheBannerAndItsFirstCardSells) {
+    network->SetLoaded(Platform::AdTypeFlags::Banner, true);
+    auto game = Load();
+    Step(2);
+    Platform::DI::Container& root = game->container();
+    HUD::Controllers::HUDWindowController* hud = nullptr;
+    ASSERT_TRUE(root.Resolve<HUD::Managers::HUDManager>().TryGetController(hud));
+    for (int tap = 0; tap < 20; ++tap) {
+        Tap();
+    }
+    ASSERT_FLOAT_EQ(Coins(*game), 20.0f);
+    network->SetShowScript(Platform::ScriptedAdNetwork::ShowScript::Completes);
+    const std::size_t callsBefore = network->Calls().size();
+
+    hud->Window()->ToggleOf(HUD::Windows::HUDToggle::Store)->SetIsOn(true);
+    Step();
+
+    auto& states = root.Resolve<Modules::States::StatesManager>();
+    ASSERT_FALSE(states.Stack(0).empty());
+    EXPECT_EQ(states.Stack(0).back(), states.Find("StoreStateController"));
+    EXPECT_EQ(hud->Window()->HeaderLabel()->text(), "Store");
+    // The home screen hid the banner and the store asked for it at the top again.
+    const std::vector<std::string> calls(network->Calls().begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                                         network->Calls().end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Show(4)"), calls.end());
+    EXPECT_EQ(calls.back(), "Show(4)");
+    auto* store =
+        root.Resolve<Modules::UI::Windows::WindowsManager>().GetWindow<Store::Windows::StoreWindow>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->IsOpened());
+    ASSERT_EQ(store->ViewsCount(), 6);
+
+    // The first card is the energy refill, for 10 coins.
+    auto* refill = store->VerticalContainers()
+                       .at(0)
+                       ->children()
+                       .at(0)
+                       ->gameObject()
+                       .GetComponent<Store::View::StoreItemView>();
+    refill->PurchaseButton()->onClick.Raise();
+
+    Player::Controllers::PlayerCurrencyController::ResourceModelPtr energy;
+    ASSERT_TRUE(Wallet(*game).TryGetResource(Common::Keys::CommonKeys::EnergyKey, energy));
+    EXPECT_FLOAT_EQ(energy->data.amount.value, energy->data.amount.max);
+    EXPECT_FLOAT_EQ(Coins(*game), 10.0f);
 }
 
 }  // namespace

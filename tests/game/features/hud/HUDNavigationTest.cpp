@@ -19,6 +19,7 @@
 #include "game/features/hud/models/HUDArguments.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/di/Container.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         Destination{"Home", HUDToggle::Mining, "MiningStateController", true, "Home"},
         Destination{"Tasks", HUDToggle::Tasks, "TasksStateController", false, ""},
         Destination{"Settings", HUDToggle::Settings, "SettingsStateController", true, "Settings"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HUDNavigationTest, EverySixthCountedTapRequestsAnInterstitialBeforeTheScreenChanges) {
     Start();
@@ -307,7 +308,35 @@ INSTANTIATE_TEST_SUITE_P(
              "Roulette"},
         Back{"Home", HUDToggle::Mining, "MiningStateController", HUDToggle::Mining, true, "Home"},
         Back{"Tasks", HUDToggle::Tasks, "TasksStateController", HUDToggle::Tasks, false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(HUDNavigationTest,
+       TheHeaderIsTheOneOfTheArgumentsTheHUDOpenedWithAndGoingBackShowsTheScreenReturnedTos) {
+    Start();
+    // Screens that open the HUD with a header of their own, as the screens still
+    // to come do; each time the player goes back to them through the settings.
+    const struct {
+        const char* key;
+        bool headerShown;
+        const char* headerText;
+    } screens[] = {{"StoreStateController", true, "Bargains"}, {"RouletteStateController", false, "Spin"}};
+    for (const auto& shown : screens) {
+        states()
+            .Open(StateArguments(shown.key, StateOptions::ClosePreviousAndAddToStack, 0))
+            .Open(HUDArguments(shown.headerShown, shown.headerText));
+        EXPECT_EQ(HeaderText(), shown.headerText);
+        EXPECT_EQ(HeaderShown(), shown.headerShown);
+
+        ASSERT_TRUE(Tap(HUDToggle::Settings));
+        EXPECT_EQ(HeaderText(), "Settings");
+        states().OpenPrevious();
+
+        EXPECT_EQ(TopKey(), shown.key);
+        ExpectHUDShownOverTheTop();
+        EXPECT_EQ(HeaderText(), shown.headerText);
+        EXPECT_EQ(HeaderShown(), shown.headerShown);
+    }
+}
 
 TEST_F(HUDNavigationTest, AfterManyNavigationsOneSettingsTapOpensTheSettingsOnce) {
     Start();
@@ -332,7 +361,8 @@ TEST_F(HUDNavigationTest, AfterManyNavigationsOneSettingsTapOpensTheSettingsOnce
 TEST_F(HUDNavigationTest, AToggleWhoseScreenIsNotInTheGameOpensNothing) {
     Start(Screens::HomeOnly);
     for (const HUDToggle toggle :
-         {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Settings}) {
+         {HUDToggle::Store, HUDToggle::Roulette, HUDToggle::Tasks, HUDToggle::Settings, HUDToggle::Store,
+          HUDToggle::Roulette, HUDToggle::Tasks}) {
         EXPECT_NO_THROW(Tap(toggle));
 
         EXPECT_EQ(states().Stack(0), std::vector<IStatable*>{&screen<MiningScreen>()});
@@ -345,6 +375,9 @@ TEST_F(HUDNavigationTest, AToggleWhoseScreenIsNotInTheGameOpensNothing) {
             << "the home toggle is on again";
         EXPECT_EQ(std::dynamic_pointer_cast<HUDArguments>(hudState().Arguments()), nullptr);
     }
+    // The taps still count: the sixth counted one asked for an interstitial.
+    EXPECT_EQ(InterstitialRequests(), 1u);
+    EXPECT_EQ(InterstitialsShown(), 1u);
 }
 
 TEST_F(HUDNavigationTest, APlainOpeningOverAScreenLeavesTheHeaderButShowsTheScreensToggle) {
@@ -378,11 +411,28 @@ TEST_F(HUDNavigationTest, GoingBackToAScreenOpenedWithoutHUDArgumentsLeavesTheHU
     EXPECT_FALSE(window().IsOpened());
 }
 
+TEST_F(HUDNavigationTest, ThePlainHomeButtonHasNoAction) {
+    Start();
+    auto* button = window().AirdropButtonTransform()->gameObject().GetComponent<Platform::UI::Button>();
+    ASSERT_NE(button, nullptr);
+    const std::size_t calls = network->Calls().size();
+
+    for (int press = 0; press < 6; ++press) {
+        EXPECT_TRUE(pointer.Click(*button));
+    }
+
+    EXPECT_EQ(states().Stack(0), std::vector<IStatable*>{&screen<MiningScreen>()});
+    EXPECT_EQ(screen<MiningScreen>().opens, 1);
+    ExpectHUDShownOverTheTop();
+    EXPECT_EQ(HeaderText(), "Home");
+    EXPECT_EQ(network->Calls().size(), calls) << "no advert is asked for";
+}
+
 TEST_F(HUDNavigationTest, AfterTheDisposeHooksTheToggleTapsReachNoController) {
     Start();
     HUDWindow& hud = window();
     root.Dispose();
-    EXPECT_FALSE(hud.OnStoreButtonClicked().HasHandlers());
+    EXPECT_EQ(hud.OnStoreButtonClicked().ConnectionCount(), 0u);
     EXPECT_NO_THROW(pointer.Click(*hud.ToggleOf(HUDToggle::Store)));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/features/hud/models/HUDArguments.h"
+#include "platform/core/Event.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using Modules::States::StateOptions;
 class HUDStateControllerTest : public ::testing::Test {
 protected:
     HUDStateControllerTest() {
-        state.OnOpened().Add([this] { trace.push_back("opened"); });
-        state.OnClosed().Add([this] { trace.push_back("closed"); });
+        connections.push_back(state.OnOpened().Connect([this] { trace.push_back("opened"); }));
+        connections.push_back(state.OnClosed().Connect([this] { trace.push_back("closed"); }));
     }
 
     static std::shared_ptr<HUDArguments> Header(const char* text) {
@@ -32,6 +33,7 @@ protected:
 
     HUDStateController state;
     std::vector<std::string> trace;
+    std::vector<Platform::Connection> connections;
 };
 
 TEST_F(HUDStateControllerTest, HUDArgumentsOpenTheHUDStateLinkedOnLayerZero) {
@@ -53,7 +55,9 @@ TEST_F(HUDStateControllerTest, OpeningWhileOpenOnlyReplacesTheArguments) {
     EXPECT_TRUE(state.IsOpened());
     EXPECT_EQ(trace, std::vector<std::string>{"opened"});
 
-    // Only the first was pushed: a return gives it back.
+    // Only the first was pushed: going back from a later screen gives it back.
+    state.Close();
+    state.Open(Header("Settings"));
     state.Close();
     state.Return();
     EXPECT_EQ(state.Arguments(), store);
@@ -83,41 +87,73 @@ TEST_F(HUDStateControllerTest, ReturnOnAnEmptyStackDoesNothing) {
     EXPECT_EQ(trace, std::vector<std::string>{"closed"});
 }
 
-TEST_F(HUDStateControllerTest, ReturnReopensWithTheLatestPushWhichStaysOnTheStack) {
+TEST_F(HUDStateControllerTest, EachReturnDropsTheArgumentsOfTheScreenLeftAndReopensWithThoseBelow) {
     const auto store = Header("Store");
+    const auto roulette = Header("Roulette");
     const auto settings = Header("Settings");
-    state.Open(store);
-    state.Close();
-    state.Open(settings);
-    state.Close();
-    trace.clear();
-
-    for (int time = 0; time < 2; ++time) {
-        state.Return();
-        EXPECT_EQ(state.Arguments(), settings);
-        EXPECT_TRUE(state.IsOpened());
+    for (const auto& opened : {store, roulette, settings}) {
+        state.Open(opened);
         state.Close();
     }
-    EXPECT_EQ(trace, (std::vector<std::string>{"opened", "closed", "opened", "closed"}));
+    trace.clear();
 
-    // Already open: the top is taken, nothing is raised.
+    state.Return();
+    EXPECT_EQ(state.Arguments(), roulette);
+    EXPECT_TRUE(state.IsOpened());
+    state.Close();
+    state.Return();
+    EXPECT_EQ(state.Arguments(), store);
+    EXPECT_EQ(trace, (std::vector<std::string>{"opened", "closed", "opened"}));
+
+    // Already open: the top is taken and kept, nothing is raised.
     state.Open(Plain());
     trace.clear();
     state.Return();
-    EXPECT_EQ(state.Arguments(), settings);
+    state.Return();
+    EXPECT_EQ(state.Arguments(), store);
     EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(HUDStateControllerTest, AReturnPastTheLastOpeningWithHUDArgumentsReopensWithTheBase) {
+    const auto base = std::make_shared<HUDArguments>(true, std::string("Home"));
+    const auto plain = Plain();
+    state.Open(plain);
+    state.Close();
+    state.Open(Header("Settings"));
+    state.Close();
+
+    // Without a base the arguments stay those of the screen left.
+    HUDStateController bare;
+    const auto settings = Header("Settings");
+    bare.Open(settings);
+    bare.Close();
+    bare.Return();
+    EXPECT_TRUE(bare.IsOpened());
+    EXPECT_EQ(bare.Arguments(), settings);
+
+    state.SetBaseArguments(base);
+    state.Return();
+    EXPECT_TRUE(state.IsOpened());
+    EXPECT_EQ(state.Arguments(), base);
+
+    // The stack is empty now: a further return after a close does nothing.
+    state.Close();
+    state.Return();
+    EXPECT_FALSE(state.IsOpened());
 }
 
 TEST_F(HUDStateControllerTest, ReturnCloseDropsTheTopAndCloses) {
     const auto store = Header("Store");
     state.Open(store);
     state.Close();
+    state.Open(Header("Roulette"));
+    state.Close();
     state.Open(Header("Settings"));
     trace.clear();
 
     state.ReturnClose();
     EXPECT_FALSE(state.IsOpened());
-    state.Return();
+    state.Return();  // drops the roulette's in turn
     EXPECT_EQ(state.Arguments(), store);
     EXPECT_EQ(trace, (std::vector<std::string>{"closed", "opened"}));
 }

@@ -11,6 +11,7 @@
 
 #include "game/features/hud/HUDTesting.h"
 #include "platform/assets/ComponentDataError.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -30,11 +31,14 @@ struct EventCounts {
     std::map<HUDToggle, int> raised;
 
     explicit EventCounts(HUDWindow& window) {
-        window.OnRouletteButtonClicked().Add([this] { ++raised[HUDToggle::Roulette]; });
-        window.OnStoreButtonClicked().Add([this] { ++raised[HUDToggle::Store]; });
-        window.OnMiningButtonClicked().Add([this] { ++raised[HUDToggle::Mining]; });
-        window.OnTasksButtonClicked().Add([this] { ++raised[HUDToggle::Tasks]; });
-        window.OnSettingsButtonClicked().Add([this] { ++raised[HUDToggle::Settings]; });
+        connections.push_back(
+            window.OnRouletteButtonClicked().Connect([this] { ++raised[HUDToggle::Roulette]; }));
+        connections.push_back(window.OnStoreButtonClicked().Connect([this] { ++raised[HUDToggle::Store]; }));
+        connections.push_back(
+            window.OnMiningButtonClicked().Connect([this] { ++raised[HUDToggle::Mining]; }));
+        connections.push_back(window.OnTasksButtonClicked().Connect([this] { ++raised[HUDToggle::Tasks]; }));
+        connections.push_back(
+            window.OnSettingsButtonClicked().Connect([this] { ++raised[HUDToggle::Settings]; }));
     }
 
     int Total() const {
@@ -44,6 +48,7 @@ struct EventCounts {
         }
         return total;
     }
+    std::vector<Platform::Connection> connections;
 };
 
 class HUDWindowTest : public HUDTesting::HUDWindowsTest {
@@ -144,7 +149,7 @@ TEST_F(HUDWindowTest, ClosingRemovesEveryListenerThatOpeningAdded) {
     }
     manager.Open(window, WindowArguments());
     for (const HUDToggle toggle : ALL_TOGGLES) {
-        EXPECT_EQ(window.ToggleOf(toggle)->onValueChanged.listenerCount(), 1u);
+        EXPECT_EQ(window.ToggleOf(toggle)->onValueChanged.ConnectionCount(), 1u);
     }
     pointer.Click(*window.ToggleOf(HUDToggle::Settings));
     EXPECT_EQ(events.raised[HUDToggle::Settings], 1);

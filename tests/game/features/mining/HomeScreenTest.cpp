@@ -16,6 +16,7 @@
 #include "game/core/common/keys/CommonKeys.h"
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/features/mining/view/AmountTexts.h"
+#include "platform/core/Event.h"
 
 namespace {
 
@@ -97,19 +98,21 @@ TEST_F(HomeScreenTest, EveryWalletChangeIsShownAtOnceWhileTheWindowIsHidden) {
 TEST_F(HomeScreenTest, ExperienceMovesTheBarAndALevelUpWritesTheLevelBeforeTheBar) {
     Start(Holding(0.0f, 60.0f, Energy(5.0f), 4));
     std::vector<std::string> seen;
-    Bar().onValueChanged.AddListener([&](float value) {
+    connections.push_back(Bar().onValueChanged.Connect([&](float value) {
         seen.push_back("bar " + std::to_string(static_cast<int>(value)) + " at level " + LevelText());
-    });
+    }));
     PlayerCurrencyController::CurrencyModelPtr model;
 
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 30.0f, model));
     EXPECT_EQ(ExperienceText(), "90");
     EXPECT_FLOAT_EQ(Bar().value(), 90.0f);
 
-    // Reaching the threshold: the level text changes, then the bar shows the
-    // new level empty, as the wallet no longer holds experience.
+    // Reaching the threshold: the level text changes, then the bar and the
+    // experience panel show the new level empty, as the wallet no longer holds
+    // experience.
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::ExperienceKey, 10.0f, model));
     EXPECT_EQ(LevelText(), "5");
+    EXPECT_EQ(ExperienceText(), "0");
     EXPECT_FLOAT_EQ(Bar().value(), 0.0f);
     EXPECT_FLOAT_EQ(Bar().maxValue(), 100.0f);
     EXPECT_THAT(seen, ElementsAre("bar 90 at level 4", "bar 0 at level 5"));
@@ -190,10 +193,10 @@ TEST_F(HomeScreenTest, ACurrencyWithoutAPanelChangesNothingOnScreen) {
 TEST_F(HomeScreenTest, ASubmittedNicknameBecomesThePlayersAsTyped) {
     Start(Holding(0.0f, 0.0f, Energy(5.0f)));
 
-    Window().OnNicknameSubmitted().Raise("  Ana  ");
+    SubmitNickname("  Ana  ");
     EXPECT_EQ(nickname->Nickname(), "  Ana  ");
     EXPECT_EQ(player->Stored().nickname, "  Ana  ");
-    Window().OnNicknameSubmitted().Raise("");
+    SubmitNickname("");
     EXPECT_EQ(nickname->Nickname(), "");
     EXPECT_EQ(player->Stored().nickname, "");
 }
@@ -205,7 +208,7 @@ TEST_F(HomeScreenTest, AfterTheDisposeHookNothingReachesTheWindowOrTheNickname) 
     PlayerCurrencyController::CurrencyModelPtr model;
     ASSERT_TRUE(player->wallet->TryAddCurrency(CommonKeys::CoinKey, 1.0f, model));
     ASSERT_TRUE(player->wallet->TryRemoveResource(CommonKeys::EnergyKey, 1.0f));
-    Window().OnNicknameSubmitted().Raise("Late");
+    SubmitNickname("Late");
 
     EXPECT_EQ(CoinText(), "1");
     EXPECT_EQ(EnergyText(), "5/10");

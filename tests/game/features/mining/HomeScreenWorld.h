@@ -25,10 +25,12 @@
 #include "game/features/mining/view/ResourcePanel.h"
 #include "game/features/mining/windows/MiningWindow.h"
 #include "platform/ads/ScriptedAdNetwork.h"
+#include "platform/core/Event.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 #include "support/UIFixture.h"
 #include "support/game/HomeWindowWorld.h"
 #include "support/game/PlayerWorld.h"
@@ -106,8 +108,8 @@ protected:
             std::make_unique<Mining::Controllers::MiningWindowController>(windows.Manager(), states);
         events = std::make_unique<Mining::Controllers::MiningEventsController>(
             states, ads, *playerManager, signals, *windowController, homeState);
-        Window().OnOpened().Add([this] { journal.push_back("window opened"); });
-        Window().OnClosed().Add([this] { journal.push_back("window closed"); });
+        connections.push_back(Window().OnOpened().Connect([this] { journal.push_back("window opened"); }));
+        connections.push_back(Window().OnClosed().Connect([this] { journal.push_back("window closed"); }));
 
         level->Initialize();
         events->Initialize();
@@ -126,6 +128,10 @@ protected:
     }
 
     Mining::Windows::MiningWindow& Window() { return *windowController->Window(); }
+    // Submits `text` from the window's nickname input, as the player does.
+    void SubmitNickname(const std::string& text) {
+        Window().gameObject().GetComponentInChildren<Platform::UI::TextField>(true)->onSubmit.Raise(text);
+    }
     std::string Text(std::size_t currencyPanel) {
         return Window().CurrencyPanels().at(currencyPanel)->CurrencyTextLabel()->text();
     }
@@ -161,6 +167,7 @@ protected:
     std::unique_ptr<Mining::Controllers::MiningWindowController> windowController;
     std::unique_ptr<Mining::Controllers::MiningEventsController> events;
     bool stopped = false;
+    std::vector<Platform::Connection> connections;
 };
 
 }  // namespace HomeTesting

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "framework/ui/windows/WindowArguments.h"
+#include "game/core/CoreAssetTypes.h"
 #include "game/core/common/keys/CommonKeys.h"
+#include "game/core/items/CurrencyConfigurationSO.h"
 #include "game/features/mining/view/AmountTexts.h"
 #include "game/features/mining/view/CurrencyPanel.h"
 #include "game/features/mining/view/ResourcePanel.h"
 #include "game/features/mining/windows/MiningWindow.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentDataError.h"
+#include "platform/core/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
@@ -21,7 +25,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
+#include "support/SourceDirectory.h"
 #include "support/UIFixture.h"
 #include "support/game/HomeWindowWorld.h"
 
@@ -94,6 +100,48 @@ TEST_F(MiningWindowTest, OnAPhoneScreenEveryControlLiesOnScreenWithoutCoveringAn
             EXPECT_TRUE(apart) << controls[i].first << " covers " << controls[j].first;
         }
     }
+}
+
+TEST_F(MiningWindowTest, EveryPanelShowsTheIconItsCurrencyIsConfiguredWithAndTheLevelNumberHasALabel) {
+    Platform::AssetTypes types;
+    Game::RegisterCoreAssetTypes(types);
+    Platform::AssetLoader loader(Testing::SourceDirectory() / "assets", std::move(types));
+    const auto configuration = loader.Load<Items::Currency::Configs::CurrencyConfigurationSO>(
+        "configs/CurrencyConfigurationSO.json");
+    MiningWindow& window = Window();
+
+    std::vector<std::pair<Key, Platform::GameObject*>> panels;
+    for (CurrencyPanel* panel : window.CurrencyPanels()) {
+        panels.emplace_back(panel->Key(), &panel->gameObject());
+    }
+    for (ResourcePanel* panel : window.ResourcePanels()) {
+        panels.emplace_back(panel->Key(), &panel->gameObject());
+    }
+    ASSERT_EQ(panels.size(), 3u);
+    for (const auto& [key, panel] : panels) {
+        Platform::GameObject* icon = Platform::FindObject(*panel, "Icon");
+        ASSERT_NE(icon, nullptr) << panel->name();
+        ASSERT_NE(icon->GetComponent<Platform::UI::Image>(), nullptr) << panel->name();
+        EXPECT_EQ(icon->GetComponent<Platform::UI::Image>()->sprite(),
+                  configuration->CurrencyConfigs().at(key).icon)
+            << panel->name();
+    }
+
+    // The label sits beside the number, neither covering the other nor the bar.
+    window.Canvas()->UpdateLayout();
+    Platform::GameObject* label = Platform::FindObject(window.gameObject(), "Experience/LevelLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<Platform::UI::Text>()->text(), "Level");
+    const auto bounds = [&](const char* path) {
+        return Platform::FindObject(window.gameObject(), path)
+            ->GetComponent<Platform::UI::RectTransform>()
+            ->worldBounds();
+    };
+    const Platform::Rect labelBounds = bounds("Experience/LevelLabel");
+    const Platform::Rect levelBounds = bounds("Experience/Level");
+    const Platform::Rect barBounds = bounds("Experience/Bar");
+    EXPECT_LE(labelBounds.xMax(), levelBounds.x);
+    EXPECT_LE(levelBounds.xMax(), barBounds.x);
 }
 
 TEST_F(MiningWindowTest, WritesReachThePanelOfTheirKeyAndTheLevelControls) {
@@ -175,10 +223,12 @@ TEST_F(MiningWindowTest, PanelTransformsAreThoseOfThePanelsOfTheKey) {
 }
 
 TEST_F(MiningWindowTest, TheNicknameInputSubmitsWhatWasTypedAndTheWindowDoesNotShowANickname) {
+    std::vector<Platform::Connection> connections;
     MiningWindow& window = Window();
     windows.manager->Open(window, Modules::UI::Windows::WindowArguments());
     std::vector<std::string> submitted;
-    window.OnNicknameSubmitted().Add([&](const std::string& nickname) { submitted.push_back(nickname); });
+    connections.push_back(window.OnNicknameSubmitted().Connect(
+        [&](const std::string& nickname) { submitted.push_back(nickname); }));
 
     events.ClickByName(scene(), "Nickname");
     events.TypeText(" Bo b ");
@@ -192,6 +242,28 @@ TEST_F(MiningWindowTest, TheNicknameInputSubmitsWhatWasTypedAndTheWindowDoesNotS
     window.SetNicknameText("ignored");
     EXPECT_EQ(TextOf(*window.CurrencyPanels()[0]), before);
     EXPECT_EQ(window.LevelTextLabel()->text(), "0");
+}
+
+TEST_F(MiningWindowTest, AnEmptyNicknameFieldShowsAHintInPlaceOfABlankBox) {
+    MiningWindow& window = Window();
+    windows.manager->Open(window, Modules::UI::Windows::WindowArguments());
+    auto* hint = Platform::FindObject(window.gameObject(), "Nickname/Placeholder");
+    ASSERT_NE(hint, nullptr);
+    const auto* hintText = hint->GetComponent<Platform::UI::Text>();
+    ASSERT_NE(hintText, nullptr);
+    EXPECT_EQ(hintText->text(), "Your name");
+    EXPECT_TRUE(hintText->IsShown());
+
+    events.ClickByName(scene(), "Nickname");
+    events.TypeText("Bo");
+    EXPECT_FALSE(hintText->IsShown());
+    EXPECT_EQ(Platform::FindObject(window.gameObject(), "Nickname/Text")
+                  ->GetComponent<Platform::UI::Text>()
+                  ->text(),
+              "Bo");
+    events.PressKey(Platform::UI::EditKey::Backspace);
+    events.PressKey(Platform::UI::EditKey::Backspace);
+    EXPECT_TRUE(hintText->IsShown());
 }
 
 TEST_F(MiningWindowTest, ASubmissionWithoutListenersIsNoError) {

@@ -87,11 +87,11 @@ TEST_F(RouletteSpinTest, AClickInAnyPhaseOfASpinDoesNothing) {
     RouletteWorld& w = Make();
     w.Click();
     const Platform::Tweening::Tween turn = w.Window().SpinTween();
-    // Clicks reach the controller even while the button itself would refuse them: at
+    // Clicks reach the window even while the button itself would refuse them: at
     // 1 and 4.5 s (turning), 6 s (pause), 7.5 s (flipping away) and 8.5 s (back).
     for (const float phase : {1.0f, 3.5f, 1.5f, 1.5f, 1.0f}) {
         w.Advance(phase);
-        w.Window().OnSpinButtonClicked().Raise();
+        w.SpinButton().onClick.Raise();
         EXPECT_TRUE(w.spin->IsSpinned());
         EXPECT_TRUE(w.Window().SpinTween() == turn) << "after " << phase;
     }
@@ -181,7 +181,7 @@ TEST_P(RouletteUnwatchedVideoTest, ClearsTheSpinAtOnceSpinsAndCountsNothingAndTh
     if (GetParam() == Unwatched::Superseded) {
         w.ads.ShowRewardedVideo();  // another feature's request
     }
-    w.queue.Drain();
+    w.DrainQueue();
 
     EXPECT_FALSE(w.spin->IsSpinned());
     EXPECT_TRUE(w.SpinButton().interactable());

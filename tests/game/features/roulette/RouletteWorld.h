@@ -168,13 +168,20 @@ public:
     // A click on the spin button (ignored by the button itself while not interactable).
     void Click() {
         if (SpinButton().interactable()) {
-            SpinButton().onClick.Invoke();
+            SpinButton().onClick.Raise();
         }
     }
     // Runs the tweens for `seconds` in tenths, and the main-thread queue after each.
     void Advance(float seconds) {
         for (int step = 0; step < static_cast<int>(std::lround(seconds * 10.0f)); ++step) {
             tweens.Update(0.1f, 0.1f);
+            queue.Drain();
+        }
+    }
+    // Runs the main-thread queue until it is empty (a close waits some frames for
+    // a late finish report), without stepping the tweens.
+    void DrainQueue() {
+        for (int frame = 0; frame < 100 && queue.pendingCount() > 0; ++frame) {
             queue.Drain();
         }
     }

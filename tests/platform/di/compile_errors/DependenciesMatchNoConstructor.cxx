@@ -6,4 +6,6 @@ struct Consumer {
     using Dependencies = Platform::DI::Types<Signals&>;
     Consumer(Signals&, Loop&) {}
 };
-void Build(Platform::DI::Container& container) { container.Bind<Consumer>().AsSingle(); }
+void Build(Platform::DI::Container& container) {
+    container.Bind<Consumer>().AsSingle();
+}

@@ -4,4 +4,6 @@
 #include "platform/di/Container.h"
 struct AlertController : Platform::DI::DynamicInjection {};
 struct ForgotInjectedAs : AlertController {};
-std::unique_ptr<AlertController> Make() { return std::make_unique<ForgotInjectedAs>(); }
+std::unique_ptr<AlertController> Make() {
+    return std::make_unique<ForgotInjectedAs>();
+}

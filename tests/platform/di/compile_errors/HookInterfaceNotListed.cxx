@@ -7,4 +7,6 @@ struct Controller : IUpdatable, Platform::DI::IInitializable {
     using Interfaces = Platform::DI::Types<IUpdatable>;  // forgot IInitializable
     void Initialize() override {}
 };
-void Build(Platform::DI::Container& container) { container.BindInterfacesTo<Controller>().AsSingle(); }
+void Build(Platform::DI::Container& container) {
+    container.BindInterfacesTo<Controller>().AsSingle();
+}

@@ -6,4 +6,6 @@ struct IUpdatable {
 struct Controller {
     using Interfaces = Platform::DI::Types<IUpdatable>;
 };
-void Build(Platform::DI::Container& container) { container.BindInterfacesTo<Controller>().AsSingle(); }
+void Build(Platform::DI::Container& container) {
+    container.BindInterfacesTo<Controller>().AsSingle();
+}

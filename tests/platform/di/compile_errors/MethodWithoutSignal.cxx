@@ -3,4 +3,6 @@
 struct Listener {
     void Ping() {}
 };
-void Build(Platform::DI::SignalBus& bus, Listener& listener) { bus.Subscribe(listener, &Listener::Ping); }
+void Build(Platform::DI::SignalBus& bus, Listener& listener) {
+    bus.Subscribe(listener, &Listener::Ping);
+}

@@ -7,4 +7,6 @@ struct IExecutable {
     virtual ~IExecutable() = default;
 };
 // IUpdatable is not an IExecutable: the two contracts need a class named with To<U>().
-void Build(Platform::DI::Container& container) { container.Bind<IUpdatable, IExecutable>().AsSingle(); }
+void Build(Platform::DI::Container& container) {
+    container.Bind<IUpdatable, IExecutable>().AsSingle();
+}

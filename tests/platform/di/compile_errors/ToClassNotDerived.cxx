@@ -4,4 +4,6 @@ struct IUpdatable {
     virtual ~IUpdatable() = default;
 };
 struct Unrelated {};
-void Build(Platform::DI::Container& container) { container.Bind<IUpdatable>().To<Unrelated>().AsSingle(); }
+void Build(Platform::DI::Container& container) {
+    container.Bind<IUpdatable>().To<Unrelated>().AsSingle();
+}

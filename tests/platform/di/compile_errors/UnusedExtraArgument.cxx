@@ -5,4 +5,6 @@ struct Consumer {
     using Dependencies = Platform::DI::Types<Signals&>;
     explicit Consumer(Signals&) {}
 };
-void Build(Platform::DI::Container& container) { container.Instantiate<Consumer>(42); }
+void Build(Platform::DI::Container& container) {
+    container.Instantiate<Consumer>(42);
+}

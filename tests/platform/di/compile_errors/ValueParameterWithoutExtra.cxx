@@ -5,4 +5,6 @@ struct Consumer {
     using Dependencies = Platform::DI::Types<Signals>;  // forgot the &
     explicit Consumer(Signals) {}
 };
-void Build(Platform::DI::Container& container) { container.Instantiate<Consumer>(); }
+void Build(Platform::DI::Container& container) {
+    container.Instantiate<Consumer>();
+}

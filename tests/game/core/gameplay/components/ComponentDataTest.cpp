@@ -195,7 +195,7 @@ TEST_F(ComponentDataTest, TheEntityTakesItsKeyAndTheComponentsOfItsObject) {
     EXPECT_EQ(click->Behaviour(), &entity);
 }
 
-TEST(ObjectPathTest, TheEmptyPathIsTheObjectItselfAndNamesWalkDownChildren) {
+TEST(ObjectPathTest, TheEmptyPathIsTheObjectItselfNamesWalkDownChildrenAndDotDotGoesUp) {
     Platform::Scene scene;
     auto& root = scene.CreateObject("Root");
     auto& body = scene.CreateObject("Body", &root.transform());
@@ -205,6 +205,9 @@ TEST(ObjectPathTest, TheEmptyPathIsTheObjectItselfAndNamesWalkDownChildren) {
     EXPECT_EQ(ObjectPath("Body/Face").Find(root), &face);
     EXPECT_EQ(ObjectPath("Face").Find(root), nullptr);
     EXPECT_EQ(ObjectPath("Body/Face/Nose").Find(root), nullptr);
+    EXPECT_EQ(ObjectPath("..").Find(face), &body);
+    EXPECT_EQ(ObjectPath("../../Body/./Face").Find(face), &face);
+    EXPECT_EQ(ObjectPath("..").Find(root), nullptr);
 }
 
 }  // namespace

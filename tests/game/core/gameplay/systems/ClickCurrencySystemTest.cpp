@@ -21,6 +21,7 @@
 #include "game/core/gameplay/systems/CurrencySoundsSystem.h"
 #include "game/core/gameplay/systems/CurrencyVFXSystem.h"
 #include "game/core/player/managers/PlayerManager.h"
+#include "platform/core/Event.h"
 #include "platform/tween/TweenDriver.h"
 #include "support/game/PlayerWorld.h"
 
@@ -111,12 +112,14 @@ protected:
     void StartPlayer(PlayerData stored = Holding(), bool withWallet = true) {
         world = std::make_unique<Support::Game::PlayerWorld>(Support::Game::SomePlayerRemote(),
                                                              std::move(stored));
-        wallet().OnCurrencyChanged().Add([this](const PlayerCurrencyController::CurrencyModelPtr& model) {
-            log.push_back(Describe(model.get()));
-        });
-        wallet().OnResourceChanged().Add([this](const PlayerCurrencyController::ResourceModelPtr& model) {
-            log.push_back(Describe(model.get()));
-        });
+        connections.push_back(wallet().OnCurrencyChanged().Connect(
+            [this](const PlayerCurrencyController::CurrencyModelPtr& model) {
+                log.push_back(Describe(model.get()));
+            }));
+        connections.push_back(wallet().OnResourceChanged().Connect(
+            [this](const PlayerCurrencyController::ResourceModelPtr& model) {
+                log.push_back(Describe(model.get()));
+            }));
         wallet().Execute();
         savesAtStart = world->Saves();
         std::vector<Modules::Architecture::Managers::IPublishable*> controllers;
@@ -164,6 +167,7 @@ protected:
     std::unique_ptr<ClickCurrencySystem> clickSystem;
     Platform::GameObject* tapped = nullptr;
     int savesAtStart = 0;
+    std::vector<Platform::Connection> connections;
 };
 
 struct TapCase {
@@ -323,7 +327,7 @@ TEST_P(TapCaseTest, PaysTheCostThenGrantsTheGainsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, TapCaseTest, ::testing::ValuesIn(TapCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ClickCurrencySystemTest, TheSignalsCarryTheWalletsOwnModels) {
     StartPlayer();

@@ -176,19 +176,19 @@ TEST_F(FeedbackSystemsTest, ANewPunchFirstCompletesTheRunningOne) {
 }
 
 TEST_F(FeedbackSystemsTest, ThePunchDiesWithItsTarget) {
-    auto& character = Spawn(R"({"components": [{"type": "CurrencyComponent"},
+    auto& spawned = Spawn(R"({"components": [{"type": "CurrencyComponent"},
         {"type": "PunchComponent", "PunchTransform": "Body"}, {"type": "Entity"}],
         "children": [{"name": "Body"}]})");
-    this->character = &character;
+    this->character = &spawned;
     MakeSystems();
     Step();
-    Get<CurrencyComponent>(character).CurrencyAdded().Invoke(0);
+    Get<CurrencyComponent>(spawned).CurrencyAdded().Invoke(0);
     punchSystem->Update(kFrame);
     ASSERT_TRUE(punch().PunchTween().IsActive());
     scene().Destroy(punch().PunchTransform()->gameObject());
     Step();
     EXPECT_FALSE(punch().PunchTween().IsActive());
-    Get<CurrencyComponent>(character).CurrencyAdded().Invoke(0);
+    Get<CurrencyComponent>(spawned).CurrencyAdded().Invoke(0);
     EXPECT_NO_THROW(punchSystem->Update(kFrame));
 }
 
@@ -226,11 +226,11 @@ TEST_F(FeedbackSystemsTest, EffectsOfConsecutiveTapsLiveSideBySideForTheirOwnLif
 }
 
 TEST_F(FeedbackSystemsTest, AnEntityWithoutASourceOrTemplateSkipsThatFeedback) {
-    auto& character = Spawn(R"({"components": [{"type": "CurrencyComponent"}, {"type": "SoundComponent"},
+    auto& spawned = Spawn(R"({"components": [{"type": "CurrencyComponent"}, {"type": "SoundComponent"},
         {"type": "VFXComponent"}, {"type": "Entity"}]})");
     MakeSystems();
     Step();
-    Get<CurrencyComponent>(character).CurrencyAdded().Invoke(0);
+    Get<CurrencyComponent>(spawned).CurrencyAdded().Invoke(0);
     EXPECT_NO_THROW(UpdateSystems());
     EXPECT_TRUE(audioBackend->Plays().empty());
     EXPECT_EQ(scene().objectCount(), 2u);  // the audio object and the character

@@ -39,7 +39,6 @@ protected:
 
     Modules::UI::Elements::UIElementsManager& Elements() {
         if (elements == nullptr) {
-            Platform::AssetTypes types;
             settings = std::make_shared<Modules::UI::Elements::ElementsSettings>(
                 templates.LoadList("settings/ElementsSettings.json", "elements"));
             elements = std::make_unique<Modules::UI::Elements::UIElementsManager>(overlay, *settings);

@@ -265,6 +265,33 @@ def particle():
     return c
 
 
+def wheel():
+    """The prize wheel: eight coloured sectors inside a golden rim. Sector i is
+    centred 45 * i degrees counter-clockwise from the top, where slot i sits."""
+    c = Canvas(320, 320)
+    colours = [rgb("#ef5350"), rgb("#ffca28"), rgb("#66bb6a"), rgb("#42a5f5"),
+               rgb("#ab47bc"), rgb("#ff7043"), rgb("#26c6da"), rgb("#d4e157")]
+
+    def sector_colour(x, y):
+        # Degrees counter-clockwise from the top (y grows downwards here).
+        angle = math.degrees(math.atan2(-(x - 160), -(y - 160))) % 360
+        return colours[int(((angle + 22.5) % 360) // 45)]
+    c.fill(circle(160, 160, 158), rgb("#8d6e00"))
+    c.fill(circle(160, 160, 150), rgb("#f4c430"))
+    c.fill(circle(160, 160, 140), sector_colour)
+    c.fill(circle(160, 160, 26), rgb("#8d6e00"))
+    c.fill(circle(160, 160, 20), rgb("#f4c430"))
+    return c
+
+
+def pointer():
+    """The marker over the top of the wheel: a triangle pointing down."""
+    c = Canvas(64, 64)
+    c.fill(polygon([(6, 6), (58, 6), (32, 60)]), rgb("#5d4037"))
+    c.fill(polygon([(12, 10), (52, 10), (32, 50)]), rgb("#ffffff"))
+    return c
+
+
 SPRITES = {
     "coin": coin,
     "experience": experience,
@@ -277,6 +304,8 @@ SPRITES = {
     "particle": particle,
     "star_chosen": star_chosen,
     "star_unchosen": star_unchosen,
+    "wheel": wheel,
+    "pointer": pointer,
 }
 
 

@@ -15,6 +15,7 @@
 #include "game/features/mining/installers/MiningInstaller.h"
 #include "game/features/rate_us/installers/RateUsInstaller.h"
 #include "game/features/rewards/installers/RewardsInstaller.h"
+#include "game/features/roulette/installers/RouletteInstaller.h"
 #include "game/features/settings/installers/SettingsInstaller.h"
 #include "game/features/store/installers/StoreInstaller.h"
 #include "platform/di/Container.h"
@@ -27,6 +28,7 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Gameplay::Installers::InstallGameplay(container);
     Player::Installers::InstallPlayer(container);
     Mining::Installers::InstallMining(container);
+    Roulette::Installers::InstallRoulette(container);
     HUD::Installers::InstallHUD(container);
     Store::Installers::InstallStore(container);
     RateUs::Installers::InstallRateUs(container);

@@ -29,6 +29,7 @@
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/mining/view/AmountTexts.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/settings/configs/SettingsAssetTypes.h"
 #include "game/features/settings/configs/SettingsConfigurationSO.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
@@ -56,8 +57,10 @@ Platform::AssetTypes ShippedTypes() {
     Game::RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
     Settings::Configs::RegisterSettingsAssetTypes(types);
+    Roulette::Configs::RegisterAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
+    Roulette::Configs::RegisterRemoteRecords(records);
     Store::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     return types;

@@ -129,6 +129,9 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Gameplay::ModificationCurrencySystem",
                     "Player::Controllers::PlayerLevelController",
                     "Mining::Controllers::MiningEventsController",
+                    "Roulette::Controllers::RouletteConfigController",
+                    "Roulette::Controllers::RouletteEventsController",
+                    "Roulette::Controllers::RouletteSpinEventController",
                     "HUD::Controllers::HUDEventsController",
                     "Store::Controllers::StoreEventsController",
                     "RateUs::Controllers::RateUsEventsController",
@@ -144,6 +147,7 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerCurrencyController",
                     "Player::Controllers::PlayerNicknameController",
                     "Mining::Controllers::MiningEventsController",
+                    "Roulette::Controllers::RouletteConfigController",
                     "Store::Controllers::StoreItemsController",
                     "Settings::Controllers::SettingsEventsController",
                 }));

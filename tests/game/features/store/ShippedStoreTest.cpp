@@ -10,6 +10,7 @@
 #include "framework/services/remote/RemoteAssetTypes.h"
 #include "game/core/CoreRemoteRecords.h"
 #include "game/features/rewards/models/ModificationRewardModel.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "support/SourceDirectory.h"
@@ -37,6 +38,7 @@ protected:
         Modules::Remote::Settings::RemoteRecordTypes records;
         Game::RegisterCoreRemoteRecords(records);
         Store::Configs::RegisterRemoteRecords(records);
+        Roulette::Configs::RegisterRemoteRecords(records);
         Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
         return types;
     }

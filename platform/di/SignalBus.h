@@ -24,7 +24,7 @@ struct DeduceSignal {};
 // declarations in a list by it, so that firing looks nothing up by the type's name.
 std::size_t NextSignalKey();
 template <class S>
-[[gnu::always_inline]] inline std::size_t SignalKey() {
+std::size_t SignalKey() {
     static const std::size_t key = NextSignalKey();
     return key;
 }

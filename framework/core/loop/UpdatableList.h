@@ -84,10 +84,10 @@ void UpdatableList::Run(DeltaTime&& deltaTime) {
     // removal ran during the call, so no entry waits on the previous one's store.
     std::size_t next = 0;
     while (next < entries_.size()) {
-        IUpdatable* entry = entries_[next++];
+        IUpdatable& updating = *entries_[next++];
         walk.next = next;
         const std::uint64_t removalsBefore = removals_;
-        if (!Platform::RunFrameWorkOf(*entry, [&] { entry->Update(deltaTime()); })) {
+        if (!Platform::RunFrameWorkOf(updating, [&] { updating.Update(deltaTime()); })) {
             return;
         }
         if (removals_ != removalsBefore) {

@@ -61,7 +61,7 @@ FilePreferences::FilePreferences(fs::path directory, FilePreferencesOptions opti
     : directory_(std::move(directory)),
       filePath_(directory_ / options.fileName),
       backupPath_(WithSuffix(filePath_, ".bak")),
-      writeDelay_(options.writeDelay) {
+      pacer_(options.writeDelay, options.writeInterval) {
     std::error_code error;
     fs::create_directories(directory_, error);
     if (error) {
@@ -134,10 +134,7 @@ void FilePreferences::SetInt(std::string_view key, int value) {
 }
 
 void FilePreferences::MarkChanged() {
-    if (!dirty_) {
-        dirty_ = true;
-        pendingSince_ = Clock::now();
-    }
+    pacer_.Changed();
 }
 
 bool FilePreferences::Flush() {
@@ -149,11 +146,11 @@ bool FilePreferences::WritePending() {
     PreferenceEntries snapshot;
     {
         std::lock_guard lock(mutex_);
-        if (!dirty_) {
+        if (!pacer_.Pending()) {
             return true;
         }
         snapshot = entries_;
-        dirty_ = false;  // changes made from here on mark the store again
+        pacer_.WriteStarted();  // changes made from here on mark the store again
     }
     std::string error;
     const bool written =
@@ -163,10 +160,7 @@ bool FilePreferences::WritePending() {
         if (!lastWriteFailed_) {
             Log::Error("cannot save preferences to " + filePath_.string() + " (" + error + "); will retry");
         }
-        if (!dirty_) {
-            dirty_ = true;
-            pendingSince_ = Clock::now();  // retry after another delay
-        }
+        pacer_.WriteFailed();
     } else if (lastWriteFailed_) {
         Log::Recovered("preferences saved to " + filePath_.string() + " again");
     }
@@ -177,16 +171,16 @@ bool FilePreferences::WritePending() {
 void FilePreferences::RunWriter() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || dirty_; });
+        wake_.wait(lock, [this] { return stopping_ || pacer_.Pending(); });
         if (stopping_) {
             return;
         }
-        // Let more changes gather until the oldest is writeDelay old.
-        if (wake_.wait_until(lock, pendingSince_ + writeDelay_, [this] { return stopping_; })) {
+        // Let more changes gather, and keep the writes an interval apart.
+        if (wake_.wait_until(lock, pacer_.DueAt(), [this] { return stopping_; })) {
             return;
         }
-        if (!dirty_) {
-            continue;  // a Flush took the changes meanwhile
+        if (!pacer_.Due()) {
+            continue;  // a Flush took the changes meanwhile, or made them wait longer
         }
         lock.unlock();
         WritePending();

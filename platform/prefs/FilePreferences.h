@@ -10,23 +10,29 @@
 
 #include "platform/prefs/PreferenceEntries.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/WritePacer.h"
 
 namespace Platform {
 
 struct FilePreferencesOptions {
     // The file's name inside the data folder; its backup is "<name>.bak".
     std::string fileName = "prefs.json";
-    // How long a change may wait for more changes before it is written; kept
-    // under a second so every change is on disk within one.
+    // How long a change may wait for more changes before it is written.
     std::chrono::milliseconds writeDelay{500};
+    // The least time from the start of one background write to the start of
+    // the next: a change every frame costs one write a second, and no change
+    // waits longer than a second (see WritePacer).
+    std::chrono::milliseconds writeInterval{1000};
 };
 
 // The preferences store of the game: every entry in one file in a data folder
 // (DefaultDataDirectory() unless the program is told another).
 //
 // - Reads and writes work on memory and are safe from any thread; a change is
-//   put on disk by a background writer within writeDelay, so a burst of saves
-//   costs one write. Flush() writes now; the destructor flushes.
+//   put on disk by a background writer after writeDelay, and no sooner than
+//   writeInterval after its previous write started, so a burst of saves costs
+//   one write and a change every frame one write an interval. Flush() writes
+//   now; the destructor flushes.
 // - Each write replaces the file whole and atomically (see DurableFile), and
 //   keeps the file it replaces as "<name>.bak". A process killed at any
 //   moment leaves a file that loads, holding one of the states it wrote.
@@ -66,8 +72,6 @@ public:
     static constexpr std::size_t SizeLimit = std::size_t{64} << 20;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void Load();
     void MarkChanged();
     bool WritePending();
@@ -76,14 +80,12 @@ private:
     const std::filesystem::path directory_;
     const std::filesystem::path filePath_;
     const std::filesystem::path backupPath_;
-    const std::chrono::milliseconds writeDelay_;
 
     // Guards the entries and the state below it.
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     PreferenceEntries entries_;
-    bool dirty_ = false;              // entries_ holds changes no write has taken
-    Clock::time_point pendingSince_;  // when the oldest of those changes was made
+    WritePacer pacer_;  // pending while entries_ holds changes no write has taken
     bool stopping_ = false;
     bool lastWriteFailed_ = false;
 

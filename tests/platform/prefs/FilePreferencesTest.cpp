@@ -307,7 +307,8 @@ bool Eventually(Condition condition) {
 
 TEST_F(FilePreferencesTest, TheBackgroundWriterTellsAFailureAtOnceAndItsEndEvenWithTheLogOff) {
     Platform::Log::SetEnabled(false);  // as the game does at start; the capture switches it back
-    FilePreferences prefs(directory.Path(), {.writeDelay = std::chrono::milliseconds(2)});
+    FilePreferences prefs(directory.Path(), {.writeDelay = std::chrono::milliseconds(2),
+                                             .writeInterval = std::chrono::milliseconds(2)});
     // A folder where the temporary file must go makes every write fail, even as root.
     fs::create_directory(directory / "prefs.json.tmp");
     prefs.SetInt("a", 1);

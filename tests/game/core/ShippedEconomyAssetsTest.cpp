@@ -27,8 +27,10 @@
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
+#include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/mining/view/AmountTexts.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
+#include "game/features/tasks/configs/TasksRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "support/LoopFixture.h"
@@ -55,6 +57,8 @@ Platform::AssetTypes ShippedTypes() {
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
     Store::Configs::RegisterRemoteRecords(records);
+    DailyRewards::Configs::RegisterRemoteRecords(records);
+    Tasks::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     return types;
 }

@@ -120,8 +120,11 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Gameplay::ModificationCurrencySystem",
                     "Player::Controllers::PlayerLevelController",
                     "Mining::Controllers::MiningEventsController",
+                    "DailyRewards::Controllers::DailyRewardsDataController",
                     "HUD::Controllers::HUDEventsController",
                     "Store::Controllers::StoreEventsController",
+                    "Tasks::Controllers::TasksDataController",
+                    "Tasks::Controllers::TasksEventsController",
                     "Alerts::Managers::AlertsManager",
                     "Game::Controllers::GameDataController",
                     "Game::Controllers::GameTimeController",
@@ -132,7 +135,10 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerCurrencyController",
                     "Player::Controllers::PlayerNicknameController",
                     "Mining::Controllers::MiningEventsController",
+                    "DailyRewards::Controllers::DailyRewardsDayController",
+                    "DailyRewards::Controllers::DailyRewardsController",
                     "Store::Controllers::StoreItemsController",
+                    "Tasks::Controllers::TasksController",
                 }));
     EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IUpdatable>()),
                 ElementsAreArray<std::string>({

@@ -9,8 +9,10 @@
 #include "framework/services/remote/JsonLibrary.h"
 #include "framework/services/remote/RemoteAssetTypes.h"
 #include "game/core/CoreRemoteRecords.h"
+#include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/rewards/models/ModificationRewardModel.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
+#include "game/features/tasks/configs/TasksRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "support/SourceDirectory.h"
 #include "support/UIFixture.h"
@@ -37,6 +39,8 @@ protected:
         Modules::Remote::Settings::RemoteRecordTypes records;
         Game::RegisterCoreRemoteRecords(records);
         Store::Configs::RegisterRemoteRecords(records);
+        DailyRewards::Configs::RegisterRemoteRecords(records);
+        Tasks::Configs::RegisterRemoteRecords(records);
         Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
         return types;
     }

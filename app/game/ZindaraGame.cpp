@@ -13,6 +13,8 @@ public:
               .preferences = services.preferences,
               .adNetwork = services.adNetwork,
               .audio = services.audio,
+              .links = services.links,
+              .shareSheet = services.shareSheet,
               .assetsFolder = services.assetsFolder,
           }) {}
 

@@ -129,12 +129,15 @@ Options:
   --headless           run without a window or sound: frames of 1/60 s each,
                        as fast as they go when --frames is given, else in
                        real time; without --script, full-screen adverts
-                       close by themselves
+                       close by themselves; no links are opened and the
+                       share sheet cannot reach the clipboard
   --frames N           end by itself after N frames
   --script FILE        apply input by frame; one event a line:
                          <frame> tap X Y        press and release at a pixel
                          <frame> down|move|up X Y  press, drag, release
-                         <frame> press NAME     click the object named NAME
+                         <frame> press NAME     click the object named NAME, or
+                                                an open share sheet's target
+                                                (Copy link, E-mail, Cancel)
                          <frame> key KEY        escape (back), return, backspace
                          <frame> type TEXT      type into the text field being edited
                        pixels count from the window's top-left corner; frames

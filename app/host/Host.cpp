@@ -23,10 +23,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/BackKey.h"
 #include "platform/input/PointerInput.h"
+#include "platform/links/HeadlessLinks.h"
+#include "platform/links/SdlLinks.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/render/OverlayStack.h"
 #include "platform/render/sdl/SceneRenderer.h"
 #include "platform/render/sdl/SoftwareTarget.h"
+#include "platform/share/InGameShareSheet.h"
+#include "platform/share/SdlClipboard.h"
+#include "platform/share/ShareSheetOverlay.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
@@ -39,6 +44,8 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr std::chrono::nanoseconds kHeadlessFrameInterval{16'666'667};
 // Adverts are drawn over every other overlay.
 constexpr int kAdOverlayOrder = 1000;
+// The share sheet is over the game's screen, under a full-screen advert.
+constexpr int kShareSheetOverlayOrder = 900;
 // Without a player, a full-screen advert closes by itself after this long.
 constexpr double kUnattendedAdvertSeconds = 2.0;
 
@@ -64,6 +71,14 @@ Platform::SimulatedAdTiming AdTiming(const HostOptions& options) {
         timing.autoCloseSeconds = kUnattendedAdvertSeconds;
     }
     return timing;
+}
+
+// A run without a window starts no desktop programs.
+std::shared_ptr<Platform::ExternalLinks> MakeLinks(const HostOptions& options) {
+    if (options.headless) {
+        return std::make_shared<Platform::HeadlessLinks>();
+    }
+    return std::make_shared<Platform::SdlLinks>();
 }
 
 std::shared_ptr<Platform::AudioBackend> MakeAudio(const HostOptions& options) {
@@ -143,6 +158,11 @@ public:
           adNetwork_(std::make_shared<Platform::SimulatedAdNetwork>(engine_, AdTiming(options))),
           adOverlay_(
               overlays_.Add(std::make_shared<Platform::SimulatedAdOverlay>(adNetwork_), kAdOverlayOrder)),
+          links_(MakeLinks(options)),
+          shareSheet_(std::make_shared<Platform::InGameShareSheet>(engine_.queue(), links_,
+                                                                   Platform::CopyToSdlClipboard, backKey_)),
+          shareSheetOverlay_(overlays_.Add(std::make_shared<Platform::ShareSheetOverlay>(shareSheet_),
+                                           kShareSheetOverlayOrder)),
           pointer_(engine_, events_, overlays_),
           input_(engine_, pointer_, events_, backKey_, TellUser) {
         input_.SetView(output_->view);
@@ -158,7 +178,8 @@ public:
     ~Session() { EndGame(); }
 
     void StartGame(const GameFactory& makeGame) {
-        const GameServices services{engine_, preferences_, adNetwork_, audio_, backKey_, overlays_, assets_};
+        const GameServices services{engine_, preferences_, adNetwork_, audio_, backKey_,
+                                    links_,  shareSheet_,  overlays_,  assets_};
         game_ = makeGame(services);
         if (video_) {
             video_->SetVSync(engine_.settings().vSyncCount > 0);
@@ -257,8 +278,11 @@ private:
     std::shared_ptr<Platform::SimulatedAdNetwork> adNetwork_;
     Platform::OverlayStack overlays_;
     Platform::Registration adOverlay_;
-    Platform::UI::EventSystem events_;
     Platform::BackKey backKey_;
+    std::shared_ptr<Platform::ExternalLinks> links_;
+    std::shared_ptr<Platform::InGameShareSheet> shareSheet_;
+    Platform::Registration shareSheetOverlay_;
+    Platform::UI::EventSystem events_;
     Platform::PointerInput pointer_;
     InputDispatcher input_;
     std::unique_ptr<HostedGame> game_;

@@ -9,8 +9,10 @@ class AdNetwork;
 class AudioBackend;
 class BackKey;
 class Engine;
+class ExternalLinks;
 class OverlayStack;
 class Preferences;
+class ShareSheet;
 }  // namespace Platform
 
 namespace App {
@@ -29,7 +31,11 @@ struct GameServices {
     std::shared_ptr<Platform::AudioBackend> audio;
     // The device's back key (Escape): screens offer their back actions here.
     Platform::BackKey& backKey;
-    // Drawn over the scene; the adverts are on it already.
+    // Web and e-mail links, checked, to the desktop's opener (refused headless).
+    std::shared_ptr<Platform::ExternalLinks> links;
+    // The share sheet, drawn over the scene; results come through the main-thread queue.
+    std::shared_ptr<Platform::ShareSheet> shareSheet;
+    // Drawn over the scene; the adverts and the share sheet are on it already.
     Platform::OverlayStack& overlays;
     // The editor-made data: settings assets, sprites, sounds.
     std::filesystem::path assetsFolder;

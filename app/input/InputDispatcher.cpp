@@ -66,7 +66,7 @@ void InputDispatcher::Apply(const InputEvent& event) {
             pointer_.PointerUp(ToScreen(event.point));
             return;
         case Kind::Click:
-            if (!events_.ClickByName(engine_.scene(), event.text)) {
+            if (pointer_.ClickByName(event.text) == Platform::PointerTarget::None) {
                 report_(Where(event) + "nothing named '" + PrintableText(event.text) +
                         "' is shown and takes a press");
             }

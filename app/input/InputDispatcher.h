@@ -20,9 +20,9 @@ class EventSystem;
 namespace App {
 
 // Holds the input that arrived between frames and applies it in the engine's
-// input phase, in arrival order: the pointer through PointerInput (overlays,
-// then widgets, then the world), clicks by name and typing through the event
-// system, and the back key to the text field being edited, or else to the
+// input phase, in arrival order: the pointer and clicks by name through
+// PointerInput (overlays, then widgets, then the world), typing through the
+// event system, and the back key to the text field being edited, or else to the
 // back actions on offer.
 class InputDispatcher {
 public:

@@ -36,7 +36,8 @@ struct ScriptEvent {
 //
 //   <frame> tap X Y          a press and a release at pixel (X, Y)
 //   <frame> down X Y         a press; move X Y drags, up X Y releases
-//   <frame> press NAME       a click on the object named NAME (also: click)
+//   <frame> press NAME       a click on the object named NAME (also: click); an
+//                            open share sheet's targets ("Copy link") come first
 //   <frame> key KEY          escape or back, return or enter, backspace
 //   <frame> type TEXT        text typed into the field being edited
 //

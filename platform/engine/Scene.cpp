@@ -187,7 +187,8 @@ void Scene::RunFirstFrameCalls() {
             continue;
         }
         component->started_ = true;
-        RunFrameWork(typeid(*component), [&] { component->OnFirstFrame(); });
+        Component& starting = *component;
+        RunFrameWork(typeid(starting), [&] { starting.OnFirstFrame(); });
     }
     awaitingFirstFrame_.resize(kept);
 }
@@ -204,7 +205,8 @@ void Scene::ForEachRunningComponent(Call call) {
             if (component->started_ && component->enabled_ && !component->destroying_ &&
                 object->activeInHierarchy()) {
                 // A component that throws misses the rest of this call; the others go on.
-                RunFrameWork(typeid(*component), [&] { call(*component); });
+                Component& running = *component;
+                RunFrameWork(typeid(running), [&] { call(running); });
             }
         }
     }

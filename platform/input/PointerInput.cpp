@@ -55,4 +55,14 @@ PointerTarget PointerInput::Tap(Vec2 pixel) {
     return target;
 }
 
+PointerTarget PointerInput::ClickByName(std::string_view name) {
+    if (overlays_.PressByName(name)) {
+        return PointerTarget::Overlay;
+    }
+    if (events_.ClickByName(engine_.scene(), name)) {
+        return PointerTarget::Widget;
+    }
+    return PointerTarget::None;
+}
+
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/math/Vector.h"
 
 namespace Platform {
@@ -32,6 +34,10 @@ public:
     void PointerUp(Vec2 pixel);
     // A press and a release at the same point.
     PointerTarget Tap(Vec2 pixel);
+    // A click on what is named `name`: an overlay's button first (an open
+    // share sheet's targets), then a widget of the current scene. Says what
+    // took it: Overlay, Widget or None.
+    PointerTarget ClickByName(std::string_view name);
 
     bool isPressed() const { return pressed_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/math/Vector.h"
 
 namespace Platform {
@@ -21,6 +23,14 @@ public:
     // an overlay lets every press through.
     virtual bool PointerDown(Vec2 pixel) {
         (void)pixel;
+        return false;
+    }
+
+    // A press of the overlay's button named `name`, as a script gives it. True
+    // when the overlay has such a button on screen and pressed it. By default
+    // an overlay has no named buttons.
+    virtual bool PressByName(std::string_view name) {
+        (void)name;
         return false;
     }
 };

@@ -23,4 +23,9 @@ bool OverlayStack::PointerDown(Vec2 pixel) const {
         [pixel](const std::shared_ptr<IOverlay>& overlay) { return overlay->PointerDown(pixel); });
 }
 
+bool OverlayStack::PressByName(std::string_view name) const {
+    return overlays_.VisitBackward(
+        [name](const std::shared_ptr<IOverlay>& overlay) { return overlay->PressByName(name); });
+}
+
 }  // namespace Platform

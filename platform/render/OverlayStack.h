@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/Registration.h"
 #include "platform/core/RegistrationList.h"
@@ -26,6 +27,10 @@ public:
     // Offers a press to the overlays, top to bottom, until one takes it. True
     // when one did.
     bool PointerDown(Vec2 pixel) const;
+
+    // Offers a press of the button named `name` to the overlays, top to
+    // bottom, until one takes it. True when one did.
+    bool PressByName(std::string_view name) const;
 
     std::size_t size() const { return overlays_.size(); }
 

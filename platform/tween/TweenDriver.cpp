@@ -52,7 +52,8 @@ void TweenDriver::Update(float deltaTime, float unscaledDeltaTime) {
         const std::shared_ptr<detail::TweenCore> tween = tweens_[i];  // kept alive through its callbacks
         if (tween->IsActive() && tween->parent() == nullptr) {
             // A callback that throws ends its tween's step; the other tweens go on.
-            RunFrameWork(typeid(*tween),
+            const detail::TweenCore& stepping = *tween;
+            RunFrameWork(typeid(stepping),
                          [&] { tween->Step(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime); });
         }
     }

@@ -80,7 +80,8 @@ void UpdatableList::Run(DeltaTime&& deltaTime) {
     Walk& walk = scope.walk();
     while (walk.next < entries_.size()) {
         IUpdatable* entry = entries_[walk.next++];
-        if (!Platform::RunFrameWork(typeid(*entry), [&] { entry->Update(deltaTime()); })) {
+        IUpdatable& updating = *entry;
+        if (!Platform::RunFrameWork(typeid(updating), [&] { updating.Update(deltaTime()); })) {
             return;
         }
     }

@@ -43,11 +43,15 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/TemplateLoader.h"
 #include "platform/audio/AudioComponentTypes.h"
+#include "platform/di/Container.h"
+#include "platform/di/Installer.h"
 #include "platform/di/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputComponentTypes.h"
+#include "platform/links/ExternalLinks.h"
 #include "platform/render/RenderComponentTypes.h"
+#include "platform/share/ShareSheet.h"
 #include "platform/tween/TweenDriver.h"
 #include "platform/ui/UIComponentTypes.h"
 
@@ -85,6 +89,28 @@ T& SceneComponent(Platform::Scene& scene, const SceneFile& file, const std::stri
     return *component;
 }
 
+// Binds the run's link opener and share sheet in the root, for the game's
+// classes to take by their interfaces. Neither has hooks, so the start-up and
+// per-frame orders stay as the other installers make them.
+class PlatformServicesInstaller : public Platform::DI::Installer {
+public:
+    explicit PlatformServicesInstaller(const GameSceneServices& services)
+        : links_(services.links), shareSheet_(services.shareSheet) {}
+
+    void InstallBindings(Platform::DI::Container& container) override {
+        if (links_) {
+            container.Bind<Platform::ExternalLinks>().FromInstance(*links_);
+        }
+        if (shareSheet_) {
+            container.Bind<Platform::ShareSheet>().FromInstance(*shareSheet_);
+        }
+    }
+
+private:
+    std::shared_ptr<Platform::ExternalLinks> links_;
+    std::shared_ptr<Platform::ShareSheet> shareSheet_;
+};
+
 }  // namespace
 
 struct GameScene::State {
@@ -105,6 +131,7 @@ struct GameScene::State {
     Modules::UI::Views::ViewSettings viewSettings;
     std::shared_ptr<const Modules::Common::ScriptableLibrary> library;
     std::unique_ptr<Modules::DI::ModulesInstaller> modulesInstaller;
+    std::unique_ptr<PlatformServicesInstaller> platformInstaller;
     std::unique_ptr<GameInstaller> gameInstaller;
     Platform::DI::SceneContext* context = nullptr;
 };
@@ -174,12 +201,13 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
             state.settings.Load<Modules::Data::Settings::DataSettings>("settings/DataSettings.json"),
         .preferences = services.preferences,
     });
+    state.platformInstaller = std::make_unique<PlatformServicesInstaller>(services);
     state.gameInstaller = std::make_unique<GameInstaller>(*gameContainer);
 
     // Made last, so that the other objects' destruction hooks (the game manager
     // taking the per-frame objects out of the loop) run before the dispose hooks.
     state.context = &scene.CreateObject("SceneContext").AddComponent<Platform::DI::SceneContext>();
-    state.context->Install({*state.modulesInstaller, *state.gameInstaller});
+    state.context->Install({*state.platformInstaller, *state.modulesInstaller, *state.gameInstaller});
 }
 
 GameScene::~GameScene() {

@@ -24,6 +24,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Camera.h"
 #include "platform/render/sdl/SdlHandles.h"
+#include "platform/share/ShareSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -52,6 +53,9 @@ struct Journal {
     int signalAtFrame = 0;
     // What it throws there: a set-up error, or a plain one from per-frame work.
     bool setUpFails = false;
+    // Whether the game shows a share at its start, and the results it got.
+    bool shareAtStart = false;
+    std::vector<Platform::ShareResult> shareResults;
 };
 
 class FrameWatcher : public Platform::Component {
@@ -109,6 +113,13 @@ public:
                 journal->clickFrames.push_back(engine.clock().frameCount);
             }));
         journal_->events.push_back("started");
+        if (journal_->shareAtStart) {
+            share_.SetSubject("Zindara").SetText("Join us").SetLink("https://example.com/app");
+            share_.SetCallback([journal = journal_](const Platform::ShareResult& result) {
+                journal->shareResults.push_back(result);
+            });
+            services.shareSheet->Show(share_);
+        }
     }
 
     ~TestGame() override {
@@ -122,6 +133,7 @@ private:
     GameServices services_;
     std::shared_ptr<Journal> journal_;
     std::vector<Platform::Connection> connections;
+    Platform::ShareRequest share_;
 };
 
 class HostRunTest : public ::testing::Test {
@@ -198,6 +210,66 @@ TEST_F(HostRunTest, AScriptedPressThatFindsNothingIsToldOnStandardErrorEvenWithT
     const std::string told = ::testing::internal::GetCapturedStderr();
     Platform::Log::SetEnabled(true);
     EXPECT_NE(told.find("run.txt:1: nothing named 'Stop'"), std::string::npos) << told;
+}
+
+TEST_F(HostRunTest, AScriptPressesTheShareSheetsTargetsByNameAndAHeadlessRunCopiesAndOpensNothing) {
+    using Platform::ShareOutcome;
+    struct Case {
+        const char* line;
+        Platform::ShareResult result;
+        const char* told;
+    };
+    for (const Case& run : std::initializer_list<Case>{
+             {"2 press Cancel", {ShareOutcome::NotShared, "Cancel"}, ""},
+             {"2 key escape", {ShareOutcome::Undetermined, ""}, ""},
+             {"2 press E-mail",
+              {ShareOutcome::NotShared, "E-mail"},
+              "Links: a run without a window opens no links; not opened: "
+              "mailto:?subject=Zindara&body=Join%20us%20"
+              "https%3A%2F%2Fexample.com%2Fapp"},
+             {"2 press Copy link",
+              {ShareOutcome::NotShared, "Copy link"},
+              "Share sheet: the text could not be put on the clipboard"},
+         }) {
+        journal = std::make_shared<Journal>();
+        journal->shareAtStart = true;
+        folder.Write("run.txt", std::string(run.line) + "\n");
+        HostOptions options = Headless(4);
+        options.scriptFile = folder / "run.txt";
+        ::testing::internal::CaptureStderr();
+        App::Run(options, Factory());
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(journal->shareResults, (std::vector<Platform::ShareResult>{run.result})) << run.line;
+        EXPECT_NE(told.find(run.told), std::string::npos) << run.line << "\n" << told;
+        EXPECT_EQ(told.find("nothing named"), std::string::npos) << told;
+    }
+}
+
+TEST_F(HostRunTest, AnOpenShareSheetIsDrawnOverTheGameAndTakesThePressesMeantForIt) {
+    journal->shareAtStart = true;
+    folder.Write("run.txt", "2 tap 10 950    # the button, beside the sheet's panel\n");
+    HostOptions options = Headless(3);
+    options.scriptFile = folder / "run.txt";
+    options.screenshotFile = folder / "sheet.png";
+    App::Run(options, Factory());
+    // The press outside the panel dismissed the sheet; the button under it saw nothing.
+    EXPECT_EQ(journal->clicks, 0);
+    EXPECT_EQ(journal->shareResults,
+              (std::vector<Platform::ShareResult>{{Platform::ShareOutcome::Undetermined, ""}}));
+
+    journal = std::make_shared<Journal>();
+    journal->shareAtStart = true;
+    options = Headless(2);
+    options.screenshotFile = folder / "sheet.png";
+    App::Run(options, Factory());
+    Platform::Sdl::SurfacePtr picture(IMG_Load((folder / "sheet.png").c_str()));
+    ASSERT_TRUE(picture);
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* row = static_cast<const Uint8*>(picture->pixels) + (960 - 1 - 180) * picture->pitch;
+    // The "Copy link" button, near the bottom left of the sheet.
+    EXPECT_NEAR(row[60 * 4], 41, 4);
+    EXPECT_NEAR(row[60 * 4 + 1], 120, 4);
+    EXPECT_NEAR(row[60 * 4 + 2], 217, 4);
 }
 
 TEST_F(HostRunTest, AHeadlessRunSavesAScreenshotOfItsLastFrameWithoutADisplay) {

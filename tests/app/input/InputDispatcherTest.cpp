@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -50,6 +51,21 @@ public:
 
 private:
     float height_;
+};
+
+// Has one button, named "Play" like the scene's, while it is shown.
+class NamedButtonOverlay : public Platform::IOverlay {
+public:
+    void Paint(Platform::IOverlayPainter&) override {}
+    bool PressByName(std::string_view name) override {
+        if (shown && name == "Play") {
+            ++presses;
+            return true;
+        }
+        return false;
+    }
+    bool shown = true;
+    int presses = 0;
 };
 
 // A camera at the origin (96 pixels a unit), a character with a circle
@@ -151,6 +167,21 @@ TEST_F(InputDispatcherTest, AClickByNamePressesTheWidgetAndWarnsWithTheScriptLin
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.AnyContains("run.txt:7: nothing named 'Store'"));
     EXPECT_TRUE(log.AnyContains("nothing named 'Sto\\x1b[2Jre'")) << "unprintable bytes are escaped";
+}
+
+TEST_F(InputDispatcherTest, AClickByNameGoesToAnOverlaysButtonOfThatNameBeforeTheWidgets) {
+    auto overlay = std::make_shared<NamedButtonOverlay>();
+    const Platform::Registration added = overlays.Add(overlay);
+    input.Post(InputEvent::Click("Play"));
+    Step();
+    EXPECT_EQ(overlay->presses, 1);
+    EXPECT_EQ(clicks, 0);
+
+    overlay->shown = false;
+    input.Post(InputEvent::Click("Play"));
+    Step();
+    EXPECT_EQ(overlay->presses, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InputDispatcherTest, EscapeGoesBackThroughTheNewestBackActionUnlessATextFieldIsBeingEdited) {

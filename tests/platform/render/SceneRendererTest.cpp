@@ -9,11 +9,15 @@
 
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdOverlay.h"
+#include "platform/input/BackKey.h"
+#include "platform/links/RecordingLinks.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OverlayStack.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/sdl/SoftwareTarget.h"
+#include "platform/share/InGameShareSheet.h"
+#include "platform/share/ShareSheetOverlay.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
@@ -251,6 +255,28 @@ TEST_F(SceneRendererTest, PaintsTheAdvertsOverEverythingAndTheyTakePressesOnThem
     // The close button sits at the top right.
     EXPECT_TRUE(overlay->PointerDown({500, 890}));
     EXPECT_FALSE(network->FullScreen().has_value());
+}
+
+TEST_F(SceneRendererTest, PaintsAnOpenShareSheetOverTheDimmedScreenWithItsTargetsAtTheBottom) {
+    MakeCamera();
+    Platform::BackKey back;
+    auto sheet = std::make_shared<Platform::InGameShareSheet>(
+        engine.queue(), std::make_shared<Platform::RecordingLinks>(), [](const std::string&) { return true; },
+        back);
+    Platform::OverlayStack overlays;
+    const Platform::Registration shown = overlays.Add(std::make_shared<Platform::ShareSheetOverlay>(sheet));
+    Draw(&overlays);
+    EXPECT_TRUE(Is(At(270, 480), 0, 0, 255)) << "a closed sheet draws nothing";
+
+    Platform::ShareRequest request;
+    request.SetSubject("Zindara").SetText("Join us").SetLink("https://example.com/app");
+    sheet->Show(request);
+    Draw(&overlays);
+    EXPECT_FALSE(Is(At(270, 800), 0, 0, 255, 40));   // dimmed above the panel
+    EXPECT_TRUE(Is(At(30, 300), 245, 245, 250, 4));  // the panel's edge
+    EXPECT_TRUE(Is(At(60, 180), 41, 120, 217, 4));   // "Copy link", left
+    EXPECT_TRUE(Is(At(490, 180), 41, 120, 217, 4));  // "E-mail", right
+    EXPECT_TRUE(Is(At(60, 80), 204, 204, 214, 4));   // "Cancel", under them
 }
 
 TEST_F(SceneRendererTest, SavesTheDrawnFrameAsAPicture) {

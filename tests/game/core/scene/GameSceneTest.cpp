@@ -40,7 +40,9 @@
 #include "platform/di/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/links/RecordingLinks.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/share/ScriptedShareSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Toggle.h"
@@ -72,6 +74,8 @@ protected:
             .preferences = preferences,
             .adNetwork = network,
             .audio = audio,
+            .links = links,
+            .shareSheet = shareSheet,
             .assetsFolder = assets,
         });
     }
@@ -108,6 +112,9 @@ protected:
     std::shared_ptr<Platform::ScriptedAdNetwork> network = std::make_shared<Platform::ScriptedAdNetwork>();
     std::shared_ptr<Platform::RecordingAudioBackend> audio =
         std::make_shared<Platform::RecordingAudioBackend>();
+    std::shared_ptr<Platform::RecordingLinks> links = std::make_shared<Platform::RecordingLinks>();
+    std::shared_ptr<Platform::ScriptedShareSheet> shareSheet =
+        std::make_shared<Platform::ScriptedShareSheet>(engine.queue());
 };
 
 TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGamesFixedOrder) {
@@ -148,6 +155,12 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Gameplay::CurrencySoundsSystem",
                     "Player::Controllers::PlayerMiningController",
                 }));
+}
+
+TEST_F(GameSceneTest, TheRunsLinkOpenerAndShareSheetAreInTheRootUnderTheirInterfaces) {
+    auto game = Load();
+    EXPECT_EQ(&game->container().Resolve<Platform::ExternalLinks>(), links.get());
+    EXPECT_EQ(&game->container().Resolve<Platform::ShareSheet>(), shareSheet.get());
 }
 
 TEST_F(GameSceneTest, MiningFillsTheWalletEverySecondAndTheBalancesSurviveARestart) {

@@ -1,0 +1,10 @@
+#include "platform/links/RecordingLinks.h"
+
+namespace Platform {
+
+bool RecordingLinks::Launch(const std::string& url) {
+    opened_.push_back(url);
+    return starts_;
+}
+
+}  // namespace Platform

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <ostream>
 #include <string>
 
 #include "support/ScopedEnvironment.h"
@@ -27,6 +28,9 @@ struct LocalDateCase {
     UtcTime moment;
     year_month_day localDate;
 };
+void PrintTo(const LocalDateCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class LocalDateTest : public ::testing::TestWithParam<LocalDateCase> {};
 

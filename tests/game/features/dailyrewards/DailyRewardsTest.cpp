@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <ostream>
 #include <string>
 
 #include "game/core/common/keys/CommonKeys.h"
@@ -94,6 +95,9 @@ struct RollCase {
     DailyRewardsData rolled;
     const char* cards;  // days 1 to 5
 };
+void PrintTo(const RollCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class DayRollTest : public DailyRewardsTest, public ::testing::WithParamInterface<RollCase> {};
 

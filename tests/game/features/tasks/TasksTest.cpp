@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "framework/core/common/settings/ScriptableLibrary.h"
@@ -182,6 +183,9 @@ struct DeltaCase {
     float delta;
     std::int32_t after;
 };
+void PrintTo(const DeltaCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class CurrencyDeltaTest : public TasksTest, public ::testing::WithParamInterface<DeltaCase> {};
 
@@ -296,6 +300,9 @@ struct ShareCase {
     ShareOutcome outcome;
     std::int32_t progress;
 };
+void PrintTo(const ShareCase& test, std::ostream* out) {
+    *out << test.name;
+}
 
 class ShareResultTest : public TasksTest, public ::testing::WithParamInterface<ShareCase> {};
 

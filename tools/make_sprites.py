@@ -237,6 +237,23 @@ def disc():
     return c
 
 
+def star_chosen():
+    """A rating star that is chosen: gold with a lighter heart."""
+    c = Canvas(96, 96)
+    c.fill(star(48, 51, 44, 19), rgb("#b8860b"))
+    c.fill(star(48, 48, 44, 19), rgb("#f4c430"))
+    c.fill(star(48, 48, 30, 13), vertical_gradient(rgb("#fff1a8"), rgb("#f2b90f"), 18, 78))
+    return c
+
+
+def star_unchosen():
+    """A rating star that is not chosen: a grey outline over a dark face."""
+    c = Canvas(96, 96)
+    c.fill(star(48, 48, 44, 19), rgb("#8a93a8"))
+    c.fill(star(48, 48, 36, 15.5), rgb("#3a4256"))
+    return c
+
+
 def particle():
     """A soft white dot: opaque in the middle, fading to the edge."""
     c = Canvas(32, 32)
@@ -245,6 +262,33 @@ def particle():
         t = min(math.hypot(x - 16, y - 16) / 16, 1.0)
         return (1.0, 1.0, 1.0, (1.0 - t) ** 1.5)
     c.fill(circle(16, 16, 16), colour)
+    return c
+
+
+def wheel():
+    """The prize wheel: eight coloured sectors inside a golden rim. Sector i is
+    centred 45 * i degrees counter-clockwise from the top, where slot i sits."""
+    c = Canvas(320, 320)
+    colours = [rgb("#ef5350"), rgb("#ffca28"), rgb("#66bb6a"), rgb("#42a5f5"),
+               rgb("#ab47bc"), rgb("#ff7043"), rgb("#26c6da"), rgb("#d4e157")]
+
+    def sector_colour(x, y):
+        # Degrees counter-clockwise from the top (y grows downwards here).
+        angle = math.degrees(math.atan2(-(x - 160), -(y - 160))) % 360
+        return colours[int(((angle + 22.5) % 360) // 45)]
+    c.fill(circle(160, 160, 158), rgb("#8d6e00"))
+    c.fill(circle(160, 160, 150), rgb("#f4c430"))
+    c.fill(circle(160, 160, 140), sector_colour)
+    c.fill(circle(160, 160, 26), rgb("#8d6e00"))
+    c.fill(circle(160, 160, 20), rgb("#f4c430"))
+    return c
+
+
+def pointer():
+    """The marker over the top of the wheel: a triangle pointing down."""
+    c = Canvas(64, 64)
+    c.fill(polygon([(6, 6), (58, 6), (32, 60)]), rgb("#5d4037"))
+    c.fill(polygon([(12, 10), (52, 10), (32, 50)]), rgb("#ffffff"))
     return c
 
 
@@ -258,6 +302,10 @@ SPRITES = {
     "circle": disc,
     "video": video,
     "particle": particle,
+    "star_chosen": star_chosen,
+    "star_unchosen": star_unchosen,
+    "wheel": wheel,
+    "pointer": pointer,
 }
 
 

@@ -34,6 +34,11 @@
 #include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
+#include "game/features/rate_us/windows/RateUsComponentTypes.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
+#include "game/features/roulette/windows/RouletteComponentTypes.h"
+#include "game/features/settings/configs/SettingsAssetTypes.h"
+#include "game/features/settings/windows/SettingsComponentTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "game/features/store/windows/StoreComponentTypes.h"
 #include "game/features/tasks/configs/TasksRemoteRecords.h"
@@ -67,12 +72,15 @@ Platform::AssetTypes SettingsTypes() {
     Modules::Ads::RegisterAdsAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     RegisterCoreRemoteRecords(records);
+    Roulette::Configs::RegisterRemoteRecords(records);
     Store::Configs::RegisterRemoteRecords(records);
     DailyRewards::Configs::RegisterRemoteRecords(records);
     Tasks::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
+    Settings::Configs::RegisterSettingsAssetTypes(types);
+    Roulette::Configs::RegisterAssetTypes(types);
     return types;
 }
 
@@ -149,6 +157,10 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);
     HUD::Windows::RegisterComponentTypes(state.componentTypes);
+    Settings::Windows::RegisterComponentTypes(state.componentTypes);
+    RateUs::Windows::RegisterComponentTypes(state.componentTypes);
+    Roulette::Windows::RegisterComponentTypes(
+        state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Store::Windows::RegisterComponentTypes(
         state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Tasks::Windows::RegisterComponentTypes(

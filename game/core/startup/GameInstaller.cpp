@@ -15,7 +15,10 @@
 #include "game/features/dailyrewards/installers/DailyRewardsInstaller.h"
 #include "game/features/hud/installers/HUDInstaller.h"
 #include "game/features/mining/installers/MiningInstaller.h"
+#include "game/features/rate_us/installers/RateUsInstaller.h"
 #include "game/features/rewards/installers/RewardsInstaller.h"
+#include "game/features/roulette/installers/RouletteInstaller.h"
+#include "game/features/settings/installers/SettingsInstaller.h"
 #include "game/features/store/installers/StoreInstaller.h"
 #include "game/features/tasks/installers/TasksInstaller.h"
 #include "platform/di/Container.h"
@@ -29,11 +32,14 @@ void GameInstaller::InstallBindings(Platform::DI::Container& container) {
     Player::Installers::InstallPlayer(container);
     Mining::Installers::InstallMining(container);
     DailyRewards::Installers::InstallDailyRewards(container);
+    Roulette::Installers::InstallRoulette(container);
     HUD::Installers::InstallHUD(container);
     Store::Installers::InstallStore(container);
+    RateUs::Installers::InstallRateUs(container);
     Tasks::Installers::InstallTasks(container);
     Rewards::Installers::InstallRewards(container);
     Modifications::Installers::InstallModifications(container);
+    Settings::Installers::InstallSettings(container);
 
     // The root's own objects; the game manager last.
     container.Bind<Items::Currency::Factories::CurrencyFactory>().AsSingle();

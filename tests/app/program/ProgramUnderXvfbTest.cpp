@@ -17,9 +17,12 @@
 
 #include "game/core/common/keys/SaveKeys.h"
 #include "game/core/player/data/PlayerData.h"
+#include "game/features/roulette/data/RouletteData.h"
+#include "game/features/settings/data/SettingsData.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/JsonReader.h"
+#include "support/StandInOpener.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -206,6 +209,109 @@ TEST(ProgramUnderXvfb, AShoppingSessionBuysForCoinsAndForAVideoAndTheNextRunKeep
     const Picture store(folder / "store.png");
     ASSERT_TRUE(store.Loaded());
     EXPECT_GT(store.Colours(kGrid), 50u);
+}
+
+// The settings record the run in `folder` saved under `data`.
+Settings::Data::SettingsData SavedSettings(const std::filesystem::path& data) {
+    std::ifstream file(data / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(file);
+    const std::string entry = prefs.at("entries")
+                                  .at(std::string(Common::Keys::SaveKeys::SETTINGS_DATA_SAVE_KEY))
+                                  .get<std::string>();
+    return Platform::Serialization::ParseJson<Settings::Data::SettingsData>(
+        Platform::Serialization::DecodeByteCode(entry));
+}
+
+TEST(ProgramUnderXvfb, MusicSwitchedOffInTheSettingsIsSavedAndShownOffByTheNextRun) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    folder.Write("off.txt", "4 press SettingsButton\n6 press MusicToggle\n");
+    folder.Write("look.txt", "4 press SettingsButton\n6 press PrivacyPolicyButton\n");
+    const Testing::StandInOpener opener;
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 10 --script off.txt --data-dir data"), 0);
+    const Settings::Data::SettingsData saved = SavedSettings(folder / "data");
+    EXPECT_FALSE(saved.isMusicEnabled);
+    EXPECT_TRUE(saved.isSoundsEnabled);
+    EXPECT_TRUE(saved.isVibrationsEnabled);
+
+    ASSERT_EQ(
+        RunInWindow(folder.Path(), "--frames 10 --script look.txt --screenshot again.png --data-dir data"),
+        0);
+    EXPECT_FALSE(SavedSettings(folder / "data").isMusicEnabled);
+    const Picture again(folder / "again.png");
+    ASSERT_TRUE(again.Loaded());
+    // The switches' faces (window pixels): the sounds one is on, the music one off.
+    EXPECT_NE(again.At(390, 160), again.At(390, 256));
+    EXPECT_EQ(again.At(390, 160), again.At(390, 352)) << "sounds and vibrations are both on";
+    // The privacy button handed the configured link to the desktop's opener.
+    EXPECT_EQ(opener.WaitForArguments(), "https://zindara.example.com/privacy-policy\n");
+}
+
+// The saved spin count of the prize wheel in the saves folder `data`; -1 when none is saved.
+int SavedSpinCount(const std::filesystem::path& data) {
+    std::ifstream file(data / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(file);
+    const auto& entries = prefs.at("entries");
+    const std::string key(Common::Keys::SaveKeys::ROULETTE_SAVE_KEY);
+    if (!entries.contains(key)) {
+        return -1;
+    }
+    return Platform::Serialization::ParseJson<Roulette::Data::RouletteData>(
+               Platform::Serialization::DecodeByteCode(entries.at(key).get<std::string>()))
+        .spinCount;
+}
+
+// The wheel between the header and the spin button (window pixels).
+constexpr Region kWheel{60, 200, 420, 420};
+
+TEST(ProgramUnderXvfb, APrizeWheelSessionSpinsFreeThenForAVideoPaysThePrizesAndTheNextRunKeepsTheCount) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    // Two seconds into the first spin.
+    folder.Write("turn.txt", "30 press RouletteButton\n40 press SpinButton\n");
+    ASSERT_EQ(RunInWindow(folder.Path(),
+                          "--frames 160 --script turn.txt --screenshot turning.png --data-dir turning"),
+              0);
+    // Three free spins of nine seconds each; the fourth needs the video (ready 1.5 s
+    // after start, 5 s long), closed once it has played, and then turns and flips.
+    // Experience prizes may raise the level, whose interstitial is closed before
+    // each press and before the last frame.
+    {
+        std::ofstream script(folder / "spins.txt");
+        script << "30 press RouletteButton\n";
+        for (const int frame : {40, 600, 1160, 1720}) {
+            script << frame - 5 << " tap " << kAdvertCloseX << " " << kAdvertCloseY << "\n"
+                   << frame << " press SpinButton\n";
+        }
+        script << "2050 tap " << kAdvertCloseX << " " << kAdvertCloseY << "\n"
+               << "2600 tap " << kAdvertCloseX << " " << kAdvertCloseY << "\n";
+    }
+    ASSERT_EQ(RunInWindow(folder.Path(),
+                          "--frames 2640 --script spins.txt --screenshot flipped.png --data-dir data"),
+              0);
+    const int spun = SavedSpinCount(folder / "data");
+    const Player::Data::PlayerData paid = SavedPlayer(folder / "data");
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 3 --screenshot again.png --data-dir data"), 0);
+
+    EXPECT_EQ(spun, 4);
+    EXPECT_EQ(SavedSpinCount(folder / "data"), 4);
+    // Four prizes of at least 10 each, in coins or experience (a level spends 50).
+    float prizes = 0.0f;
+    for (const auto& currency : paid.currencies) {
+        prizes += currency.value;
+    }
+    EXPECT_GE(prizes + 50.0f * static_cast<float>(paid.level), 40.0f);
+
+    const Picture turning(folder / "turning.png");
+    const Picture flipped(folder / "flipped.png");
+    ASSERT_TRUE(turning.Loaded() && flipped.Loaded());
+    EXPECT_GT(turning.Colours(kWheel), 50u);
+    EXPECT_GT(flipped.Colours(kWheel), 50u);
+    EXPECT_FALSE(flipped.SameIn(turning, kWheel));
 }
 
 }  // namespace

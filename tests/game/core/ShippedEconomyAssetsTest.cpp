@@ -1,6 +1,7 @@
 // The editor data of the economy as shipped: the configuration library and its assets,
 // and the remote defaults, loaded from the repository's files as the game loads them.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,6 +30,9 @@
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/mining/view/AmountTexts.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
+#include "game/features/settings/configs/SettingsAssetTypes.h"
+#include "game/features/settings/configs/SettingsConfigurationSO.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "game/features/tasks/configs/TasksRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
@@ -54,8 +58,11 @@ Platform::AssetTypes ShippedTypes() {
     Modules::Common::RegisterSettingsAssetTypes(types);
     Game::RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
+    Settings::Configs::RegisterSettingsAssetTypes(types);
+    Roulette::Configs::RegisterAssetTypes(types);
     Modules::Remote::Settings::RemoteRecordTypes records;
     Game::RegisterCoreRemoteRecords(records);
+    Roulette::Configs::RegisterRemoteRecords(records);
     Store::Configs::RegisterRemoteRecords(records);
     DailyRewards::Configs::RegisterRemoteRecords(records);
     Tasks::Configs::RegisterRemoteRecords(records);
@@ -94,6 +101,13 @@ TEST_F(ShippedEconomy, TheLibraryListsTheEconomysConfigurationAssets) {
     EXPECT_TRUE(configurations.TryGetConfiguration(player));
     EXPECT_TRUE(configurations.TryGetConfiguration(modifications));
     EXPECT_EQ(currencies->CurrencyConfigs().size(), 3u);
+}
+
+TEST_F(ShippedEconomy, TheLibraryHoldsTheSettingsConfigurationWithAnHttpsPrivacyLink) {
+    const Settings::Configs::SettingsConfigurationSO* settings = nullptr;
+    ASSERT_TRUE(configurations.TryGetConfiguration(settings));
+    EXPECT_THAT(settings->PrivacyPolicyUrl(), ::testing::StartsWith("https://"));
+    EXPECT_GT(settings->PrivacyPolicyUrl().size(), std::string("https://").size());
 }
 
 TEST_F(ShippedEconomy, TheRemoteDefaultsHoldThePlayerSettingsUnderTheirRemoteKey) {

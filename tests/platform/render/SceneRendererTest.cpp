@@ -139,6 +139,34 @@ TEST_F(SceneRendererTest, DrawsCanvasesOverTheWorldInTheirOrder) {
     EXPECT_TRUE(Is(At(400, 480), 0, 0, 255));
 }
 
+TEST_F(SceneRendererTest, AnImageIsDrawnTurnedAndSquashedAsItsTransformsSay) {
+    MakeCamera();
+    auto& canvas = MakeCanvas();
+    // A square of 200 pixels about the screen's centre.
+    auto& square = MakeWidget<UI::Image>("Square", canvas.gameObject(), {170, 380, 200, 200});
+    square.SetSprite("red");
+    square.rectTransform()->SetPivot({0.5f, 0.5f});
+    square.rectTransform()->SetAnchoredPosition({270, 480});
+    Draw();
+    EXPECT_TRUE(Is(At(270 + 90, 480 + 90), 255, 0, 0));  // near a corner
+    EXPECT_TRUE(Is(At(270 + 120, 480), 0, 0, 255));
+
+    // Turned by 45 degrees: the corners swing out onto the axes, the old corner is sky.
+    square.transform().SetLocalRotation(45.0f);
+    Draw();
+    EXPECT_TRUE(Is(At(270 + 130, 480), 255, 0, 0));
+    EXPECT_TRUE(Is(At(270, 480 + 130), 255, 0, 0));
+    EXPECT_TRUE(Is(At(270 + 90, 480 + 90), 0, 0, 255));
+
+    // Upright and at a quarter of its width: a narrow strip, as tall as before.
+    square.transform().SetLocalRotation(0.0f);
+    square.transform().SetLocalScale({0.25f, 1.0f, 1.0f});
+    Draw();
+    EXPECT_TRUE(Is(At(270 + 20, 480 + 90), 255, 0, 0));
+    EXPECT_TRUE(Is(At(270 + 30, 480), 0, 0, 255));
+    EXPECT_TRUE(Is(At(270 - 30, 480), 0, 0, 255));
+}
+
 TEST_F(SceneRendererTest, AFilledImageShowsOnlyItsFilledPart) {
     MakeCamera();
     auto& canvas = MakeCanvas();

@@ -29,6 +29,8 @@
 #include "game/features/hud/controllers/HUDWindowController.h"
 #include "game/features/hud/managers/HUDManager.h"
 #include "game/features/hud/windows/HUDWindow.h"
+#include "game/features/settings/view/CustomToggle.h"
+#include "game/features/settings/windows/SettingsWindow.h"
 #include "game/features/store/view/StoreItemView.h"
 #include "game/features/store/windows/StoreWindow.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -128,10 +130,16 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Player::Controllers::PlayerLevelController",
                     "Mining::Controllers::MiningEventsController",
                     "DailyRewards::Controllers::DailyRewardsDataController",
+                    "Roulette::Controllers::RouletteConfigController",
+                    "Roulette::Controllers::RouletteEventsController",
+                    "Roulette::Controllers::RouletteSpinEventController",
                     "HUD::Controllers::HUDEventsController",
                     "Store::Controllers::StoreEventsController",
+                    "RateUs::Controllers::RateUsEventsController",
                     "Tasks::Controllers::TasksDataController",
                     "Tasks::Controllers::TasksEventsController",
+                    "Settings::Controllers::SettingsDataController",
+                    "Settings::Controllers::SettingsEventsController",
                     "Alerts::Managers::AlertsManager",
                     "Game::Controllers::GameDataController",
                     "Game::Controllers::GameTimeController",
@@ -144,8 +152,10 @@ TEST_F(GameSceneTest, TheContainerListsTheHooksRunOnceAndPerFrameObjectsInTheGam
                     "Mining::Controllers::MiningEventsController",
                     "DailyRewards::Controllers::DailyRewardsDayController",
                     "DailyRewards::Controllers::DailyRewardsController",
+                    "Roulette::Controllers::RouletteConfigController",
                     "Store::Controllers::StoreItemsController",
                     "Tasks::Controllers::TasksController",
+                    "Settings::Controllers::SettingsEventsController",
                 }));
     EXPECT_THAT(ClassNames(root.ResolveAll<Modules::Loop::IUpdatable>()),
                 ElementsAreArray<std::string>({
@@ -339,6 +349,77 @@ TEST_F(GameSceneTest, TheHudsStoreToggleOpensTheStoreWithItsHeaderAndTheBannerAn
     ASSERT_TRUE(Wallet(*game).TryGetResource(Common::Keys::CommonKeys::EnergyKey, energy));
     EXPECT_FLOAT_EQ(energy->data.amount.value, energy->data.amount.max);
     EXPECT_FLOAT_EQ(Coins(*game), 10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings as the player meets them: through the bar, back home, and over a restart.
+class SettingsSceneTest : public GameSceneTest {
+protected:
+    HUD::Windows::HUDWindow& HUDWindowOf(Game::GameScene& game) {
+        HUD::Controllers::HUDWindowController* hud = nullptr;
+        EXPECT_TRUE(game.container().Resolve<HUD::Managers::HUDManager>().TryGetController(hud));
+        return *hud->Window();
+    }
+    Settings::Windows::SettingsWindow& SettingsWindowOf(Game::GameScene& game) {
+        return *game.container()
+                    .Resolve<Modules::UI::Windows::WindowsManager>()
+                    .GetWindow<Settings::Windows::SettingsWindow>();
+    }
+    Platform::AudioSource& Melody() {
+        return *scene().Find("Audio")->GetComponent<Modules::Audio::AudioContainer>()->MelodySource();
+    }
+};
+
+TEST_F(SettingsSceneTest, TheBarsSettingsToggleOpensTheSettingsWithTheirHeaderAndBackShowsHomeWithItsOwn) {
+    auto game = Load();
+    Step(2);
+    HUD::Windows::HUDWindow& hud = HUDWindowOf(*game);
+    auto& states = game->container().Resolve<Modules::States::StatesManager>();
+
+    hud.ToggleOf(HUD::Windows::HUDToggle::Store)->SetIsOn(true);
+    hud.ToggleOf(HUD::Windows::HUDToggle::Settings)->SetIsOn(true);
+    Settings::Windows::SettingsWindow& settings = SettingsWindowOf(*game);
+    ASSERT_TRUE(settings.IsOpened());
+    EXPECT_EQ(states.Stack(0).back(), states.Find("SettingsStateController"));
+    EXPECT_EQ(hud.HeaderLabel()->text(), "Settings");
+    EXPECT_TRUE(hud.HeaderObject()->activeSelf());
+
+    settings.BackButton()->onClick.Raise();
+
+    EXPECT_FALSE(settings.IsOpened());
+    EXPECT_EQ(states.Stack(0).back(), states.Find("StoreStateController"));
+    EXPECT_TRUE(hud.IsOpened());
+    EXPECT_EQ(hud.HeaderLabel()->text(), "Store") << "the screen returned to shows its own header";
+    EXPECT_TRUE(hud.ToggleOf(HUD::Windows::HUDToggle::Store)->isOn());
+}
+
+TEST_F(SettingsSceneTest, MusicSwitchedOffStaysOffOverARestartAndTheMelodyIsNeverHeard) {
+    {
+        auto game = Load();
+        Step(2);
+        EXPECT_FALSE(audio->CurrentSettings(Melody().voice())->muted) << "music is on at first start";
+        HUDWindowOf(*game).ToggleOf(HUD::Windows::HUDToggle::Settings)->SetIsOn(true);
+        Settings::View::CustomToggle* music = SettingsWindowOf(*game).MusicToggle();
+        ASSERT_TRUE(music->IsOn());
+        music->OnPointerClick({});
+        EXPECT_TRUE(audio->CurrentSettings(Melody().voice())->muted);
+    }
+    audio->Clear();
+
+    auto again = Load();
+    Step(2);
+    ASSERT_TRUE(Melody().isPlaying());
+    for (const auto& play : audio->Plays()) {
+        if (play.voice == Melody().voice()) {
+            EXPECT_TRUE(play.settings.muted) << "the melody started muted";
+        }
+    }
+    EXPECT_TRUE(audio->CurrentSettings(Melody().voice())->muted);
+    EXPECT_FALSE(SettingsWindowOf(*again).MusicToggle()->IsOn());
+    EXPECT_TRUE(SettingsWindowOf(*again).SoundsToggle()->IsOn());
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "game/features/mining/controllers/MiningWindowController.h"
 #include "game/features/mining/managers/MiningManager.h"
 #include "game/features/mining/windows/MiningWindow.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
+#include "game/features/settings/configs/SettingsAssetTypes.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Random.h"
@@ -83,6 +85,8 @@ private:
         Modules::Common::RegisterSettingsAssetTypes(types);
         Game::RegisterCoreAssetTypes(types);
         Alerts::Configs::RegisterAlertsAssetTypes(types);
+        Settings::Configs::RegisterSettingsAssetTypes(types);
+        Roulette::Configs::RegisterAssetTypes(types);
         return types;
     }
 };

@@ -14,6 +14,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Log.h"
+#include "platform/links/RecordingLinks.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "support/EngineFixture.h"
 #include "support/SourceDirectory.h"
@@ -33,6 +34,7 @@ protected:
         .preferences = preferences,
         .adNetwork = std::make_shared<Platform::ScriptedAdNetwork>(),
         .audio = std::make_shared<Platform::RecordingAudioBackend>(),
+        .links = std::make_shared<Platform::RecordingLinks>(),
         .assetsFolder = Testing::SourceDirectory() / "assets",
     });
 };

@@ -11,6 +11,7 @@
 #include "game/core/CoreRemoteRecords.h"
 #include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/rewards/models/ModificationRewardModel.h"
+#include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "game/features/tasks/configs/TasksRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
@@ -39,6 +40,7 @@ protected:
         Modules::Remote::Settings::RemoteRecordTypes records;
         Game::RegisterCoreRemoteRecords(records);
         Store::Configs::RegisterRemoteRecords(records);
+        Roulette::Configs::RegisterRemoteRecords(records);
         DailyRewards::Configs::RegisterRemoteRecords(records);
         Tasks::Configs::RegisterRemoteRecords(records);
         Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));

@@ -27,7 +27,9 @@
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/links/RecordingLinks.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/share/ScriptedShareSheet.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 #include "support/EngineFixture.h"
@@ -48,6 +50,8 @@ protected:
                                                                          .preferences = preferences,
                                                                          .adNetwork = network,
                                                                          .audio = audio,
+                                                                         .links = links,
+                                                                         .shareSheet = shareSheet,
                                                                          .assetsFolder = assets});
     }
 
@@ -86,6 +90,9 @@ protected:
     std::shared_ptr<Platform::ScriptedAdNetwork> network = std::make_shared<Platform::ScriptedAdNetwork>();
     std::shared_ptr<Platform::RecordingAudioBackend> audio =
         std::make_shared<Platform::RecordingAudioBackend>();
+    std::shared_ptr<Platform::RecordingLinks> links = std::make_shared<Platform::RecordingLinks>();
+    std::shared_ptr<Platform::ScriptedShareSheet> shareSheet =
+        std::make_shared<Platform::ScriptedShareSheet>(engine.queue());
 };
 
 TEST_F(TasksCompositionTest,

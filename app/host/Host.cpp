@@ -55,14 +55,16 @@ void TellUser(const std::string& message) {
     std::fprintf(stderr, "zindara: %s\n", message.c_str());
 }
 
-// Fits the game's screen into a window of this size and gives where it went.
-Letterbox ApplyScreen(int windowWidth, int windowHeight) {
-    const Letterbox view = Letterbox::Fit(windowWidth, windowHeight);
-    Platform::UI::Screen::SetSize(view.width, view.height);
+// Makes `game` (a part of the letterboxed `view`) the game's screen; the
+// overlays are drawn on the whole view.
+void ApplyScreen(const Letterbox& view, const Letterbox& game, Platform::OverlayStack& overlays) {
+    Platform::UI::Screen::SetSize(game.width, game.height);
     // A desktop window has no notch or rounded corners: all of it is safe.
     Platform::UI::Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(Platform::UI::Screen::width()),
                                        static_cast<float>(Platform::UI::Screen::height())});
-    return view;
+    overlays.SetDisplay({static_cast<float>(view.width), static_cast<float>(view.height)},
+                        {static_cast<float>(game.x - view.x),
+                         static_cast<float>((view.y + view.height) - (game.y + game.height))});
 }
 
 Platform::SimulatedAdTiming AdTiming(const HostOptions& options) {
@@ -95,21 +97,27 @@ struct Output {
     std::optional<Sdl::WindowEvents> windowEvents;
     std::optional<Platform::Sdl::SoftwareTarget> offscreen;
     std::optional<Platform::Sdl::SceneRenderer> renderer;
-    // Where the game's screen sits in the window (or the picture).
+    // Where the portrait layout sits in the window (or the picture), and the
+    // part of it the game's screen takes: all of it, or what a banner's strip
+    // leaves while one shows.
     Letterbox view;
+    Letterbox game;
 
     SDL_Renderer& target() const { return video ? video->renderer() : offscreen->renderer(); }
 
     // Draws a frame: black bars where the view leaves the window uncovered,
-    // the scene and the overlays in the view.
+    // the scene in the game's part of the view and the overlays over all of it.
     void Draw(const Platform::Scene& scene, const Platform::OverlayStack& overlays) {
         SDL_Renderer& drawTo = target();
         SDL_RenderSetViewport(&drawTo, nullptr);
         SDL_SetRenderDrawColor(&drawTo, 0, 0, 0, 255);
         SDL_RenderClear(&drawTo);
-        const SDL_Rect area{view.x, view.y, view.width, view.height};
-        SDL_RenderSetViewport(&drawTo, &area);
-        renderer->Draw(scene, &overlays);
+        const SDL_Rect gameArea{game.x, game.y, game.width, game.height};
+        SDL_RenderSetViewport(&drawTo, &gameArea);
+        renderer->Draw(scene);
+        const SDL_Rect viewArea{view.x, view.y, view.width, view.height};
+        SDL_RenderSetViewport(&drawTo, &viewArea);
+        renderer->DrawOverlays(overlays, {static_cast<float>(view.width), static_cast<float>(view.height)});
     }
 
     // Saves the window's picture as it was last drawn, bars and all.
@@ -127,10 +135,12 @@ std::unique_ptr<Output> OpenOutput(const HostOptions& options, const std::filesy
         output->video.emplace(Sdl::WindowSettings{"Zindara", options.width, options.height, true});
         output->windowEvents.emplace(*output->video);
         const Sdl::PixelSize size = output->video->outputSize();
-        output->view = ApplyScreen(size.width, size.height);
+        output->view = Letterbox::Fit(size.width, size.height);
     } else {
-        output->view = ApplyScreen(options.width, options.height);
+        output->view = Letterbox::Fit(options.width, options.height);
     }
+    output->game = output->view;
+    Platform::UI::Screen::SetSize(output->game.width, output->game.height);
     if (output->video || options.screenshotFile) {
         Platform::Sdl::RendererAssets rendererAssets{assets / "sprites", Platform::FindDejaVuSans()};
         if (!output->video) {
@@ -165,7 +175,7 @@ public:
                                            kShareSheetOverlayOrder)),
           pointer_(engine_, events_, overlays_),
           input_(engine_, pointer_, events_, backKey_, TellUser) {
-        input_.SetView(output_->view);
+        LayOut(output_->view);
         if (options.frames && script_.lastFrame() > *options.frames) {
             TellUser("the script has events up to frame " + std::to_string(script_.lastFrame()) +
                      ", after the run's last frame " + std::to_string(*options.frames));
@@ -208,8 +218,7 @@ public:
                 }
                 if (report.resized) {
                     const Sdl::PixelSize size = video_->outputSize();
-                    output_->view = ApplyScreen(size.width, size.height);
-                    input_.SetView(output_->view);
+                    LayOut(Letterbox::Fit(size.width, size.height));
                 }
                 for (InputEvent& event : report.input) {
                     input_.Post(std::move(event));
@@ -225,6 +234,8 @@ public:
                 seconds = std::chrono::duration<float>(start - *previousStart).count();
             }
             previousStart = start;
+            // A banner shown or hidden in the last frame moves the game's screen now.
+            LayOut(output_->view);
             engine_.Step(seconds);
             ++summary.frames;
 
@@ -262,6 +273,23 @@ public:
     }
 
 private:
+    // Lays the game's screen out in `view`, leaving room for a banner strip
+    // while one shows, as a phone does beside its banner view. Only a change
+    // moves anything.
+    void LayOut(const Letterbox& view) {
+        const std::optional<Platform::AdOverlay> banner = adNetwork_->Banner();
+        const Letterbox game =
+            view.LeavingRoomFor(banner ? std::optional<Platform::Rect>(banner->area) : std::nullopt);
+        if (laidOut_ && view == output_->view && game == output_->game) {
+            return;
+        }
+        laidOut_ = true;
+        output_->view = view;
+        output_->game = game;
+        ApplyScreen(view, game, overlays_);
+        input_.SetView(game);
+    }
+
     void EndGame() {
         game_.reset();
         engine_.scene().Clear();
@@ -286,6 +314,7 @@ private:
     Platform::PointerInput pointer_;
     InputDispatcher input_;
     std::unique_ptr<HostedGame> game_;
+    bool laidOut_ = false;
 };
 
 }  // namespace

@@ -18,6 +18,24 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight) {
     return box;
 }
 
+Letterbox Letterbox::LeavingRoomFor(std::optional<Platform::Rect> strip) const {
+    constexpr float kEdge = 0.001f;  // how near an edge counts as on it
+    if (!strip || strip->x > kEdge || strip->xMax() < 1.0f - kEdge || strip->height <= 0.0f ||
+        strip->height >= 0.5f) {
+        return *this;
+    }
+    const int cut =
+        std::clamp(static_cast<int>(std::lround(strip->height * static_cast<float>(height))), 0, height - 1);
+    Letterbox game = *this;
+    if (strip->yMax() >= 1.0f - kEdge) {
+        game.y += cut;
+        game.height -= cut;
+    } else if (strip->y <= kEdge) {
+        game.height -= cut;
+    }
+    return game;
+}
+
 Platform::Vec2 Letterbox::ToScreen(Platform::Vec2 windowPixel) const {
     return {windowPixel.x - static_cast<float>(x),
             static_cast<float>(height) - (windowPixel.y - static_cast<float>(y))};

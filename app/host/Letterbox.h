@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/math/Vector.h"
 
 namespace App {
@@ -21,6 +23,13 @@ struct Letterbox {
     // The view for a window of `windowWidth` by `windowHeight` pixels (each
     // taken as at least one); the view is at least one pixel each way.
     static Letterbox Fit(int windowWidth, int windowHeight);
+
+    // The part of this view left to the game while an advert takes `strip` (in
+    // units of the view: (0, 0) its lower left, (1, 1) its upper right): a strip
+    // across the whole width at the top or the bottom edge is cut off that edge,
+    // as a phone lays the game out beside its banner. Any other advert (none, a
+    // full-screen one, a side banner) leaves the whole view.
+    Letterbox LeavingRoomFor(std::optional<Platform::Rect> strip) const;
 
     // A window pixel as a pixel of the screen the game sees: from the view's
     // lower-left corner, counting up (outside the view for points in a bar).

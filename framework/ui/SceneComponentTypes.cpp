@@ -9,6 +9,7 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasCamera.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Modules::UI {
@@ -24,8 +25,15 @@ using Platform::Serialization::Json;
 void RegisterSceneComponentTypes(Platform::ComponentTypes& types) {
     types.Register("WindowsContainer", [](GameObject& object, const Json& data) {
         ComponentFields fields(object, data, "WindowsContainer");
+        auto& container = object.AddComponent<Windows::WindowsContainer>();
+        fields.LinkComponent<Platform::UI::ICanvasCamera>(
+            "uiCamera", container, "Camera",
+            [](Windows::WindowsContainer& linking, Platform::UI::ICanvasCamera& camera) {
+                // Every camera is a component; the handle tells when it is gone.
+                linking.SetUICamera(
+                    dynamic_cast<Platform::Component&>(camera).GetHandle<Platform::UI::ICanvasCamera>());
+            });
         fields.RejectUnknown();
-        object.AddComponent<Windows::WindowsContainer>();
     });
 
     // The container takes its canvas when it is made, so it is added once the

@@ -74,9 +74,8 @@ void SimulatedAdOverlay::Paint(IOverlayPainter& painter) {
     }
 }
 
-bool SimulatedAdOverlay::PointerDown(Vec2 pixel) {
-    const Vec2 screen{static_cast<float>(UI::Screen::width()), static_cast<float>(UI::Screen::height())};
-    return network_->Press({pixel.x / screen.x, pixel.y / screen.y});
+bool SimulatedAdOverlay::PointerDown(Vec2 pixel, Vec2 displaySize) {
+    return network_->Press({pixel.x / displaySize.x, pixel.y / displaySize.y});
 }
 
 }  // namespace Platform

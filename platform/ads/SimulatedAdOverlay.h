@@ -17,7 +17,7 @@ public:
     explicit SimulatedAdOverlay(std::shared_ptr<SimulatedAdNetwork> network);
 
     void Paint(IOverlayPainter& painter) override;
-    bool PointerDown(Vec2 pixel) override;
+    bool PointerDown(Vec2 pixel, Vec2 displaySize) override;
 
 private:
     std::shared_ptr<SimulatedAdNetwork> network_;

@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/di/Types.h"
+
 namespace Platform::DI {
 
 // A type-erased handle on one object of any class, owning it or not, that can tell whether the
@@ -18,7 +20,8 @@ public:
     template <class T>
     static Object Owning(std::unique_ptr<T> object);
 
-    // Refers to an object owned elsewhere, which must outlive the handle.
+    // Refers to an object owned elsewhere, which must outlive the handle. An object of a
+    // DynamicInjection hierarchy is taken as its own class, whatever T names.
     template <class T>
     static Object Borrowed(T& object);
 
@@ -33,6 +36,9 @@ public:
     void* Address() const { return address; }
 
 private:
+    template <class, class>
+    friend class InjectedAs;
+
     template <class T>
     Object(T* object, std::shared_ptr<void> keepAlive)
         : address(const_cast<void*>(static_cast<const volatile void*>(object))),
@@ -62,13 +68,25 @@ private:
 
 template <class T>
 Object Object::Owning(std::unique_ptr<T> object) {
-    T* address = object.get();
-    return Object(address, std::shared_ptr<T>(std::move(object)));
+    Object handle = Borrowed(*object);
+    handle.owner = std::shared_ptr<T>(std::move(object));
+    return handle;
 }
 
 template <class T>
 Object Object::Borrowed(T& object) {
-    return Object(&object, nullptr);
+    if constexpr (std::is_base_of_v<DynamicInjection, T>) {
+        // Only the object's own class knows every interface it implements; a handle made from
+        // the base would miss those that are not bases of the base.
+        return static_cast<DynamicInjection&>(const_cast<std::remove_cv_t<T>&>(object)).BorrowAsOwnClass();
+    } else {
+        return Object(&object, nullptr);
+    }
+}
+
+template <class Self, class Base>
+Object InjectedAs<Self, Base>::BorrowAsOwnClass() {
+    return Object(&static_cast<Self&>(*this), nullptr);
 }
 
 template <class T>

@@ -71,11 +71,14 @@ template <class T>
 struct ClassTraits {};
 
 class Container;
+class Object;
 
 // The base of a class hierarchy whose objects are injected through a reference to the base (an
 // editor-made list of subclasses, such as the alerts' controllers): Container::Inject(base) then
 // fills the members of the object's own class. Each concrete class derives through InjectedAs,
-// which implements the hook; one that does not stays abstract, so it cannot be forgotten.
+// which implements the hooks; one that does not stays abstract, so it cannot be forgotten.
+// A handle on such an object (Object::Borrowed through the base) is a handle on its own class,
+// so it is found under every base and interface of that class.
 //
 //     class AlertController : public Platform::DI::DynamicInjection { ... };
 //     class WarningAlertController
@@ -86,7 +89,9 @@ public:
 
 private:
     friend class Container;
+    friend class Object;
     virtual void InjectAsOwnClass(Container& container) = 0;
+    virtual Object BorrowAsOwnClass() = 0;
 };
 
 template <class Self, class Base>
@@ -96,6 +101,7 @@ public:
 
 private:
     void InjectAsOwnClass(Container& container) override;
+    Object BorrowAsOwnClass() override;
 };
 
 }  // namespace Platform::DI

@@ -11,6 +11,9 @@
 #include "platform/engine/Time.h"
 
 namespace Platform {
+
+const FrameClock* detail::currentClock = nullptr;
+
 namespace {
 
 // Every live engine, oldest first; the last one is the current engine.
@@ -21,6 +24,12 @@ std::vector<Engine*>& LiveEngines() {
 
 Engine* current = nullptr;
 
+// Makes `engine` the current one (null: none), for Engine::Current and Time.
+void MakeCurrent(Engine* engine) {
+    current = engine;
+    detail::currentClock = engine != nullptr ? &engine->clock() : nullptr;
+}
+
 // A frame runs at most this many fixed steps, so a long hitch cannot snowball.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -28,7 +37,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 Engine::Engine() : scene_(std::make_unique<Scene>()) {
     LiveEngines().push_back(this);
-    current = this;
+    MakeCurrent(this);
 }
 
 Engine::~Engine() {
@@ -38,7 +47,7 @@ Engine::~Engine() {
     }
     waits_.clear();
     std::erase(LiveEngines(), this);
-    current = LiveEngines().empty() ? nullptr : LiveEngines().back();
+    MakeCurrent(LiveEngines().empty() ? nullptr : LiveEngines().back());
 }
 
 Engine& Engine::Current() {
@@ -217,9 +226,6 @@ void WaitUntil::await_suspend(std::coroutine_handle<Task::promise_type> handle) 
     }
 }
 
-float Time::DeltaTime() {
-    return current ? current->clock().deltaTime : 0.0f;
-}
 float Time::UnscaledDeltaTime() {
     return current ? current->clock().unscaledDeltaTime : 0.0f;
 }

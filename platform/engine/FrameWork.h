@@ -35,4 +35,19 @@ bool RunFrameWork(const std::type_info& objectClass, Work&& work) {
     }
 }
 
+// As RunFrameWork, naming the class of `object`, which is looked up only when the
+// work fails (the per-frame lists run this once per entry).
+template <class Object, class Work>
+bool RunFrameWorkOf(const Object& object, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const SetUpError&) {
+        throw;
+    } catch (...) {
+        ReportFrameFailure(typeid(object), std::current_exception());
+        return false;
+    }
+}
+
 }  // namespace Platform

@@ -1,6 +1,9 @@
 #include "platform/engine/ObjectPath.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 
 namespace Platform {
 
@@ -23,10 +26,30 @@ GameObject* Step(GameObject& current, std::string_view name) {
     return nullptr;
 }
 
+GameObject* RootNamed(const Scene& scene, std::string_view name) {
+    for (std::size_t i = 0; i < scene.objectCount(); ++i) {
+        GameObject& candidate = scene.GetObjectAt(i);
+        if (candidate.transform().parent() == nullptr && !candidate.IsDestroying() &&
+            candidate.name() == name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GameObject* FindObject(GameObject& from, std::string_view path) {
     GameObject* current = &from;
+    if (path.starts_with('/')) {
+        path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
+        const std::size_t slash = path.find('/');
+        current = RootNamed(from.scene(), path.substr(0, slash));
+        if (current == nullptr || slash == std::string_view::npos) {
+            return current;
+        }
+        path.remove_prefix(slash + 1);
+    }
     while (current != nullptr) {
         const std::size_t slash = path.find('/');
         current = Step(*current, path.substr(0, slash));

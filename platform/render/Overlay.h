@@ -10,7 +10,8 @@ class IOverlayPainter;
 
 // Something drawn over the whole scene and its canvases, outside the scene
 // (the simulated adverts, debugging read-outs). Overlays see the pointer
-// before the widgets and the world do.
+// before the widgets and the world do. They are drawn on the whole display,
+// which may be larger than the game's screen (a strip kept for a banner).
 class IOverlay {
 public:
     virtual ~IOverlay() = default;
@@ -18,11 +19,13 @@ public:
     // Draws the overlay; called once for each frame that is drawn.
     virtual void Paint(IOverlayPainter& painter) = 0;
 
-    // A press at `pixel` (screen pixels, origin at the lower left). True when
-    // the overlay took it, so that nothing under it sees the press. By default
-    // an overlay lets every press through.
-    virtual bool PointerDown(Vec2 pixel) {
+    // A press at `pixel` of the display the overlays are drawn on (origin at its
+    // lower left), which is `displaySize` pixels large. True when the overlay
+    // took it, so that nothing under it sees the press. By default an overlay
+    // lets every press through.
+    virtual bool PointerDown(Vec2 pixel, Vec2 displaySize) {
         (void)pixel;
+        (void)displaySize;
         return false;
     }
 

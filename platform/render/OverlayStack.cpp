@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ui/Screen.h"
+
 namespace Platform {
 
 Registration OverlayStack::Add(std::shared_ptr<IOverlay> overlay, int order) {
@@ -19,8 +21,23 @@ void OverlayStack::Paint(IOverlayPainter& painter) const {
 }
 
 bool OverlayStack::PointerDown(Vec2 pixel) const {
-    return overlays_.VisitBackward(
-        [pixel](const std::shared_ptr<IOverlay>& overlay) { return overlay->PointerDown(pixel); });
+    const Vec2 onDisplay{pixel.x + screenOrigin_.x, pixel.y + screenOrigin_.y};
+    const Vec2 size = displaySize();
+    return overlays_.VisitBackward([onDisplay, size](const std::shared_ptr<IOverlay>& overlay) {
+        return overlay->PointerDown(onDisplay, size);
+    });
+}
+
+void OverlayStack::SetDisplay(Vec2 size, Vec2 screenOrigin) {
+    displaySize_ = size;
+    screenOrigin_ = screenOrigin;
+}
+
+Vec2 OverlayStack::displaySize() const {
+    if (displaySize_) {
+        return *displaySize_;
+    }
+    return {static_cast<float>(UI::Screen::width()), static_cast<float>(UI::Screen::height())};
 }
 
 bool OverlayStack::PressByName(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Registration.h"
@@ -24,18 +25,26 @@ public:
     // Paints every overlay, bottom to top.
     void Paint(IOverlayPainter& painter) const;
 
-    // Offers a press to the overlays, top to bottom, until one takes it. True
-    // when one did.
+    // Offers a press at `pixel` of the game's screen to the overlays, top to
+    // bottom, as a pixel of the display, until one takes it. True when one did.
     bool PointerDown(Vec2 pixel) const;
 
     // Offers a press of the button named `name` to the overlays, top to
     // bottom, until one takes it. True when one did.
     bool PressByName(std::string_view name) const;
 
+    // The display the overlays are drawn on: its size in pixels and where the
+    // game's screen has its lower-left corner in it. Until set, the display is
+    // the game's screen (UI::Screen) itself.
+    void SetDisplay(Vec2 size, Vec2 screenOrigin);
+    Vec2 displaySize() const;
+
     std::size_t size() const { return overlays_.size(); }
 
 private:
     RegistrationList<std::shared_ptr<IOverlay>> overlays_;
+    std::optional<Vec2> displaySize_;
+    Vec2 screenOrigin_{};
 };
 
 }  // namespace Platform

@@ -54,9 +54,8 @@ void ShareSheetOverlay::Paint(IOverlayPainter& painter) {
     }
 }
 
-bool ShareSheetOverlay::PointerDown(Vec2 pixel) {
-    const Vec2 screen{static_cast<float>(UI::Screen::width()), static_cast<float>(UI::Screen::height())};
-    return sheet_->Press({pixel.x / screen.x, pixel.y / screen.y});
+bool ShareSheetOverlay::PointerDown(Vec2 pixel, Vec2 displaySize) {
+    return sheet_->Press({pixel.x / displaySize.x, pixel.y / displaySize.y});
 }
 
 bool ShareSheetOverlay::PressByName(std::string_view name) {

@@ -17,7 +17,7 @@ public:
     explicit ShareSheetOverlay(std::shared_ptr<InGameShareSheet> sheet);
 
     void Paint(IOverlayPainter& painter) override;
-    bool PointerDown(Vec2 pixel) override;
+    bool PointerDown(Vec2 pixel, Vec2 displaySize) override;
     bool PressByName(std::string_view name) override;
 
 private:

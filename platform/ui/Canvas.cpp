@@ -128,13 +128,12 @@ std::optional<Vec2> Canvas::ScreenToCanvasWorld(Vec2 pixel) const {
 void Canvas::UpdateLayout() {
     // Depth first, parents before children, handing each child the rectangle
     // its parent was just laid out in.
-    struct Pending {
-        const Transform* node;
-        Rect parentRect;
-    };
     const RectTransform& own = rectTransform();
     own.Sync();
-    std::vector<Pending> pending;
+    // Taken out for the pass, so that a pass started from inside this one works
+    // on a list of its own.
+    std::vector<PendingLayout> pending = std::exchange(layoutQueue_, {});
+    pending.clear();
     auto pushChildren = [&pending](const Transform& node, Rect rect) {
         const auto& children = node.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -143,12 +142,13 @@ void Canvas::UpdateLayout() {
     };
     pushChildren(transform(), own.rect());
     while (!pending.empty()) {
-        const Pending current = pending.back();
+        const PendingLayout current = pending.back();
         pending.pop_back();
         const auto* rect = current.node->gameObject().GetComponent<RectTransform>();
         // Below an object without a rectangle there is no rectangle to fill.
         pushChildren(*current.node, rect == nullptr ? Rect{} : rect->LayOutIn(current.parentRect));
     }
+    layoutQueue_ = std::move(pending);
 }
 
 void Canvas::OnCreated() {

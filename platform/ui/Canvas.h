@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/EnumInfo.h"
 #include "platform/engine/Component.h"
@@ -117,6 +118,14 @@ private:
     float matchWidthOrHeight_ = 0.0f;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+
+    // The layout pass's work list, kept between frames so that a pass allocates
+    // nothing once it has seen the tree at its largest.
+    struct PendingLayout {
+        const Transform* node;
+        Rect parentRect;
+    };
+    std::vector<PendingLayout> layoutQueue_;
 };
 
 }  // namespace Platform::UI

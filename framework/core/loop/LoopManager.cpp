@@ -11,10 +11,8 @@ std::int32_t framesCount = 0;
 std::uint64_t resetCount = 0;
 
 // Each entry reads the delta time anew: during a fixed step the engine reports
-// the fixed step's length.
-float CurrentDeltaTime() {
-    return Platform::Time::DeltaTime();
-}
+// the fixed step's length. A lambda, not a function, so each read is inlined.
+constexpr auto CurrentDeltaTime = [] { return Platform::Time::DeltaTime(); };
 
 }  // namespace
 

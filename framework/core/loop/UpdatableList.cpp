@@ -15,6 +15,7 @@ bool UpdatableList::RemoveFirst(const IUpdatable& updatable) {
     }
     const auto removedAt = static_cast<std::size_t>(found - entries_.begin());
     entries_.erase(found);
+    ++removals_;
     // Every running pass that had already reached the removed entry moves back by
     // one, so the entry that slid into its place is not passed over.
     for (Walk* walk = walks_; walk != nullptr; walk = walk->outer) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -72,17 +73,25 @@ private:
 
     std::vector<IUpdatable*> entries_;
     Walk* walks_ = nullptr;
+    std::uint64_t removals_ = 0;  // removals so far, so a pass can tell it may have moved
 };
 
 template <std::invocable DeltaTime>
 void UpdatableList::Run(DeltaTime&& deltaTime) {
     WalkScope scope(*this);
     Walk& walk = scope.walk();
-    while (walk.next < entries_.size()) {
-        IUpdatable* entry = entries_[walk.next++];
-        IUpdatable& updating = *entry;
-        if (!Platform::RunFrameWork(typeid(updating), [&] { updating.Update(deltaTime()); })) {
+    // The position lives in a register; the walk's copy is only read back when a
+    // removal ran during the call, so no entry waits on the previous one's store.
+    std::size_t next = 0;
+    while (next < entries_.size()) {
+        IUpdatable& updating = *entries_[next++];
+        walk.next = next;
+        const std::uint64_t removalsBefore = removals_;
+        if (!Platform::RunFrameWorkOf(updating, [&] { updating.Update(deltaTime()); })) {
             return;
+        }
+        if (removals_ != removalsBefore) {
+            next = walk.next;
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "framework/ui/SceneComponentTypes.h"
 #include "framework/ui/elements/ElementsSettings.h"
 #include "framework/ui/elements/UIElementsContainer.h"
+#include "framework/ui/views/ViewComponentTypes.h"
 #include "framework/ui/views/ViewSettings.h"
 #include "framework/ui/windows/WindowsContainer.h"
 #include "framework/ui/windows/WindowsSettings.h"
@@ -153,6 +154,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Platform::RegisterInputComponentTypes(state.componentTypes);
     Platform::RegisterAudioComponentTypes(state.componentTypes, services.audio, services.assetsFolder);
     Modules::UI::RegisterSceneComponentTypes(state.componentTypes);
+    Modules::UI::Views::RegisterViewComponentTypes(
+        state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Modules::Audio::RegisterAudioSceneComponentTypes(state.componentTypes);
     Common::Views::RegisterViewElementTypes(state.componentTypes);
     Mining::Windows::RegisterComponentTypes(state.componentTypes);

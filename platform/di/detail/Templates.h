@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// InjectedAs's handle on its own class.
+#include "platform/di/Object.h"
+
 namespace Platform::DI {
 
 namespace detail {

@@ -58,6 +58,11 @@ void SceneRenderer::Draw(const Scene& scene, const OverlayStack* overlays) {
     }
 }
 
+void SceneRenderer::DrawOverlays(const OverlayStack& overlays, Vec2 displaySize) {
+    painter_.SetScreenSize(displaySize);
+    overlays.Paint(painter_);
+}
+
 void SceneRenderer::DrawWorld(const WorldRenderer& renderer, const Scene& scene) {
     const ScreenProjection projection = ScreenProjection::ForWorld(scene);
     if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {

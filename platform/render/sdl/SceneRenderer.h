@@ -46,6 +46,11 @@ public:
 
     void Draw(const Scene& scene, const OverlayStack* overlays = nullptr);
 
+    // Paints the overlays alone on a display of `displaySize` pixels, which the
+    // SDL renderer's viewport must be (the game's screen and any strip kept
+    // beside it for an advert).
+    void DrawOverlays(const OverlayStack& overlays, Vec2 displaySize);
+
     SdlPainter& painter() { return painter_; }
     const FontLibrary& fonts() const { return fonts_; }
     SpriteLibrary& sprites() { return sprites_; }

@@ -3,34 +3,45 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/game/ZindaraGame.h"
 #include "app/input/InputScript.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdNetworkTypes.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/core/Event.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameWork.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/input/Collider.h"
 #include "platform/prefs/FileFaults.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ScreenProjection.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Screen.h"
 #include "support/PlacedRect.h"
+#include "support/SourceDirectory.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -56,6 +67,11 @@ struct Journal {
     // Whether the game shows a share at its start, and the results it got.
     bool shareAtStart = false;
     std::vector<Platform::ShareResult> shareResults;
+    // A banner at the top from the start, hidden in this frame (0 for never).
+    bool topBanner = false;
+    int hideBannerAtFrame = 0;
+    // The game's screen height, frame by frame.
+    std::vector<int> screenHeights;
 };
 
 class FrameWatcher : public Platform::Component {
@@ -74,7 +90,14 @@ protected:
         if (frame == journal_->signalAtFrame) {
             std::raise(SIGTERM);
         }
+        journal_->screenHeights.push_back(UI::Screen::height());
+        if (frame == journal_->hideBannerAtFrame && adNetwork != nullptr) {
+            adNetwork->Hide(Platform::AdTypeFlags::Banner);
+        }
     }
+
+public:
+    std::shared_ptr<Platform::AdNetwork> adNetwork;
     void OnDestroyed() override { journal_->events.push_back("scene torn down"); }
 
 private:
@@ -102,7 +125,11 @@ public:
         auto& character = scene.CreateObject("Character");
         character.AddComponent<Platform::Collider>().SetCircle(1.0f);
         character.AddComponent<TapCounter>(journal_);
-        character.AddComponent<FrameWatcher>(journal_);
+        character.AddComponent<FrameWatcher>(journal_).adNetwork = services.adNetwork;
+        if (journal_->topBanner) {
+            services.adNetwork->Initialize("test-key", Platform::AdTypeFlags::Banner);
+            services.adNetwork->Show(Platform::ShowStyle::BannerTop);
+        }
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<UI::Canvas>();
         auto& go = Support::PlaceRect(scene, canvas, "Go", {0, 0, 100, 100});
@@ -315,6 +342,93 @@ TEST_F(HostRunTest, ALandscapeWindowShowsTheScreenLetterboxedAndTapsLandThroughT
     // Bars on both sides; the view's corners show the scene.
     EXPECT_TRUE(black(10, 10) && black(436, 719) && black(842, 0) && black(1279, 719));
     EXPECT_FALSE(black(437, 0) || black(841, 719));
+}
+
+TEST_F(HostRunTest,
+       WhileATopBannerShowsTheGamesScreenIsLaidOutBelowItsStripAndPressesOnTheStripReachTheBanner) {
+    // The banner takes the top 77 of 960 pixels: the game's screen is the 883 below
+    // it, so the button "Go" (its lower-left 100 pixels) is still at the window's
+    // bottom-left, and the character in the middle of the game's screen sits at
+    // window row 77 + 883 / 2.
+    folder.Write("run.txt",
+                 "2 tap 20 40     # the banner's strip, over where the game's top-left would be\n"
+                 "3 tap 50 910    # the button\n"
+                 "4 tap 270 518   # the character\n"
+                 "6 tap 50 910    # the button, once the banner is gone\n");
+    journal->topBanner = true;
+    journal->hideBannerAtFrame = 4;
+    HostOptions options = Headless(7);
+    options.scriptFile = folder / "run.txt";
+    App::Run(options, Factory());
+
+    ASSERT_EQ(journal->screenHeights.size(), 7u);
+    EXPECT_EQ(journal->screenHeights[1], 883) << "the strip is kept from the banner's first frame on";
+    EXPECT_EQ(journal->screenHeights[3], 883);
+    EXPECT_EQ(journal->screenHeights[5], 960) << "a hidden banner gives its room back";
+    EXPECT_EQ(journal->clickFrames, (std::vector<int>{3, 6}));
+    EXPECT_EQ(journal->taps, 1);
+}
+
+// The real game on the home screen, with the banner it shows from the start: no
+// widget it draws lies under the banner's strip.
+struct DrawnArea {
+    std::string name;
+    Platform::Rect rect;  // in pixels of the display, which has the game's screen at its bottom
+};
+
+class LayoutProbe : public App::HostedGame {
+public:
+    LayoutProbe(const GameServices& services, std::vector<DrawnArea>& drawn,
+                std::optional<Platform::Rect>& banner)
+        : services_(services), game_(App::MakeZindaraGame(services)), drawn_(drawn), banner_(banner) {}
+
+    // Reads the last frame's layout before the game ends.
+    ~LayoutProbe() override {
+        const Platform::Scene& scene = services_.engine.scene();
+        for (const UI::DrawnGraphic& item : UI::CollectDrawOrder(scene)) {
+            std::array<Platform::Vec3, 4> corners;
+            item.graphic->rectTransform()->GetWorldCorners(corners);
+            const auto projection = Platform::ScreenProjection::ForCanvas(*item.canvas, scene);
+            const Vec2 low = projection.ToScreen(corners[0]);
+            const Vec2 high = projection.ToScreen(corners[2]);
+            drawn_.push_back({Platform::ObjectPathOf(item.graphic->gameObject()),
+                              {low.x, low.y, high.x - low.x, high.y - low.y}});
+        }
+        if (auto network = std::dynamic_pointer_cast<Platform::SimulatedAdNetwork>(services_.adNetwork)) {
+            if (auto shown = network->Banner()) {
+                // In display units; the display is the 540 x 960 portrait layout.
+                banner_ = Platform::Rect{shown->area.x * 540.0f, shown->area.y * 960.0f,
+                                         shown->area.width * 540.0f, shown->area.height * 960.0f};
+            }
+        }
+        game_.reset();
+    }
+
+private:
+    GameServices services_;
+    std::unique_ptr<App::HostedGame> game_;
+    std::vector<DrawnArea>& drawn_;
+    std::optional<Platform::Rect>& banner_;
+};
+
+TEST_F(HostRunTest, TheHomeScreensWidgetsStayClearOfTheTopBannersStrip) {
+    std::vector<DrawnArea> drawn;
+    std::optional<Platform::Rect> banner;
+    HostOptions options = Headless(30);
+    options.assetsDirectory = Testing::SourceDirectory() / "assets";
+    App::Run(options, [&](const GameServices& services) {
+        return std::make_unique<LayoutProbe>(services, drawn, banner);
+    });
+
+    ASSERT_TRUE(banner.has_value()) << "the home screen shows the top banner";
+    ASSERT_GE(banner->y, 800.0f) << "at the top";
+    ASSERT_FALSE(drawn.empty());
+    bool headerSeen = false;
+    for (const DrawnArea& area : drawn) {
+        headerSeen = headerSeen || area.name.find("Header") != std::string::npos;
+        EXPECT_LE(area.rect.yMax(), banner->y + 0.5f) << area.name << " reaches into the banner's strip";
+    }
+    EXPECT_TRUE(headerSeen) << "the HUD header is drawn";
 }
 
 TEST_F(HostRunTest, SigtermEndsARunThroughTheNormalTeardown) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -55,6 +56,32 @@ TEST(Letterbox, MapsWindowPixelsToTheScreenOfTheViewCountingUpFromItsLowerLeft) 
 
     const Letterbox tall = Letterbox::Fit(540, 1400);
     EXPECT_EQ(tall.ToScreen({270, 220 + 960}), (Platform::Vec2{270, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Letterbox, LeavesRoomForABannerStripAtTheTopOrBottomEdgeAndForNoOtherAdvert) {
+    const Letterbox view{437, 0, 405, 720};
+    const struct {
+        const char* name;
+        std::optional<Platform::Rect> advert;
+        Letterbox expected;
+    } cases[] = {
+        {"no advert", std::nullopt, view},
+        {"a top banner", Platform::Rect{0.0f, 0.92f, 1.0f, 0.08f}, {437, 58, 405, 662}},
+        {"a bottom banner", Platform::Rect{0.0f, 0.0f, 1.0f, 0.08f}, {437, 0, 405, 662}},
+        {"a side banner", Platform::Rect{0.0f, 0.0f, 0.1f, 1.0f}, view},
+        {"a full-screen advert", Platform::Rect{0.0f, 0.0f, 1.0f, 1.0f}, view},
+        {"a strip in the middle", Platform::Rect{0.0f, 0.5f, 1.0f, 0.08f}, view},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(view.LeavingRoomFor(example.advert), example.expected) << example.name;
+    }
+    // A window pixel just under the top strip is the top row of the game's screen.
+    const Letterbox game = view.LeavingRoomFor(Platform::Rect{0.0f, 0.92f, 1.0f, 0.08f});
+    EXPECT_EQ(game.ToScreen({437.0f, 58.0f}).y, 662.0f);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class StripOverlay : public Platform::IOverlay {
 public:
     explicit StripOverlay(float height) : height_(height) {}
     void Paint(Platform::IOverlayPainter&) override {}
-    bool PointerDown(Vec2 pixel) override {
+    bool PointerDown(Vec2 pixel, Vec2) override {
         if (pixel.y < height_) {
             ++presses;
             return true;

@@ -158,15 +158,16 @@ Player::Data::PlayerData SavedPlayer(const std::filesystem::path& data) {
         Platform::Serialization::DecodeByteCode(entry));
 }
 
-// Where the store's cards put their purchase buttons (window pixels): the first row.
-constexpr int kFirstRowButtonsY = 360;
+// Where the store's cards put their purchase buttons (window pixels): the first row,
+// with the screen laid out below the top banner's strip.
+constexpr int kFirstRowButtonsY = 420;
 constexpr int kSecondColumnX = 270;
 constexpr int kThirdColumnX = 443;
 // The close button of a full-screen advert.
 constexpr int kAdvertCloseX = 497;
 constexpr int kAdvertCloseY = 67;
-// The store grid, between the header and the navigation bar.
-constexpr Region kGrid{15, 116, 510, 580};
+// The store grid, between the header (under the banner) and the navigation bar.
+constexpr Region kGrid{15, 188, 510, 556};
 
 TEST(ProgramUnderXvfb, AShoppingSessionBuysForCoinsAndForAVideoAndTheNextRunKeepsThePurchases) {
     if (!HaveVirtualDisplay()) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/di/Container.h"
 #include "platform/di/Object.h"
 
 namespace {
@@ -68,6 +69,31 @@ TEST(ObjectHandle, MadeFromABaseReferenceKnowsTheObjectsOwnClass) {
     EXPECT_EQ(object.As<Derived>(), &derived);
     EXPECT_EQ(object.As<Base>(), static_cast<Base*>(&derived));
     EXPECT_EQ(object.As<Unrelated>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A hierarchy whose objects are handled through the base: the handle is on the object's own
+// class, so it also finds interfaces that are not bases of the base.
+struct Entry : Platform::DI::DynamicInjection {};
+struct IShown {
+    virtual ~IShown() = default;
+};
+struct ShownEntry final : Platform::DI::InjectedAs<ShownEntry, Entry>, IShown {};
+
+TEST(ObjectHandle, MadeFromTheBaseOfAnInjectionHierarchyFindsEveryInterfaceOfTheOwnClass) {
+    ShownEntry entry;
+    Entry& base = entry;
+    for (const Object& object : {Object::Borrowed(base), Object::Borrowed<const Entry>(base)}) {
+        EXPECT_EQ(object.As<IShown>(), static_cast<IShown*>(&entry));
+        EXPECT_EQ(object.As<Entry>(), &base);
+        EXPECT_EQ(object.As<ShownEntry>(), &entry);
+        EXPECT_EQ(object.Type(), typeid(ShownEntry));
+    }
+    Object owning = Object::Owning(std::unique_ptr<Entry>(std::make_unique<ShownEntry>()));
+    EXPECT_NE(owning.As<IShown>(), nullptr);
 }
 
 }  // namespace

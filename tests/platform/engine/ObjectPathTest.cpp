@@ -16,6 +16,7 @@ using Platform::GameObject;
 //     Icon      (a second of the same name)
 //   Hidden      (inactive)
 //   Gone        (being destroyed)
+// Camera
 class ObjectPathTest : public Support::EngineTest {
 protected:
     ObjectPathTest() {
@@ -29,9 +30,10 @@ protected:
     GameObject& body = scene().CreateObject("Body", &window.transform());
     GameObject& hidden = scene().CreateObject("Hidden", &window.transform());
     GameObject& gone = scene().CreateObject("Gone", &window.transform());
+    GameObject& camera = scene().CreateObject("Camera");  // a second root
 };
 
-TEST_F(ObjectPathTest, WalksDownByNameUpByDotDotAndStaysOnDotOrEmpty) {
+TEST_F(ObjectPathTest, WalksDownByNameUpByDotDotStaysOnDotOrEmptyAndStartsAtARootAfterASlash) {
     GameObject& icon = body.transform().GetChild(0).gameObject();
     const struct {
         GameObject* from;
@@ -54,6 +56,13 @@ TEST_F(ObjectPathTest, WalksDownByNameUpByDotDotAndStaysOnDotOrEmpty) {
         {&window, "Body/Missing/..", nullptr},
         {&window, "Gone", nullptr},
         {&window, "body", nullptr},
+        {&icon, "/Window", &window},
+        {&icon, "/Window/Body/Icon", &icon},
+        {&icon, "//Window/Hidden", &hidden},
+        {&window, "/Camera", &camera},
+        {&window, "/Body", nullptr},
+        {&window, "/", nullptr},
+        {&window, "/Missing/Body", nullptr},
     };
     for (const auto& example : cases) {
         EXPECT_EQ(FindObject(*example.from, example.path), example.expected)

@@ -273,15 +273,15 @@ TEST_F(SceneRendererTest, PaintsTheAdvertsOverEverythingAndTheyTakePressesOnThem
     Draw(&overlays);
     EXPECT_FALSE(Is(At(10, 10), 0, 0, 255, 40));  // the strip covers the bottom edge
     EXPECT_TRUE(Is(At(10, 480), 0, 0, 255));
-    EXPECT_TRUE(overlay->PointerDown({270, 20}));
-    EXPECT_FALSE(overlay->PointerDown({270, 480}));
+    EXPECT_TRUE(overlays.PointerDown({270, 20}));
+    EXPECT_FALSE(overlays.PointerDown({270, 480}));
 
     network->Show(Platform::ShowStyle::Interstitial);
     Draw(&overlays);
     EXPECT_FALSE(Is(At(10, 480), 0, 0, 255, 40));   // dimmed
-    EXPECT_TRUE(overlay->PointerDown({270, 480}));  // a full-screen advert takes every press
+    EXPECT_TRUE(overlays.PointerDown({270, 480}));  // a full-screen advert takes every press
     // The close button sits at the top right.
-    EXPECT_TRUE(overlay->PointerDown({500, 890}));
+    EXPECT_TRUE(overlays.PointerDown({500, 890}));
     EXPECT_FALSE(network->FullScreen().has_value());
 }
 

@@ -371,6 +371,43 @@ TEST(DIManagerInstantiate, FreesWhatItMadeBeforeTheObjectsItWasMadeFrom) {
     EXPECT_EQ(journal.entries, (Entries{"free card", "free card", "free builder"}));
 }
 
+// An editor-made entry injected through the base of its hierarchy, as the alerts are, whose own
+// class implements an interface the base does not.
+
+class Entry : public Platform::DI::DynamicInjection {};
+
+class ITicking {
+public:
+    virtual ~ITicking() = default;
+    virtual int Tick() = 0;
+};
+
+class TickingEntry final : public Platform::DI::InjectedAs<TickingEntry, Entry>, public ITicking {
+public:
+    using Interfaces = Types<ITicking>;
+    void Construct(Journal& sink) { journal = &sink; }
+    using InjectMethod = Method<&TickingEntry::Construct>;
+    int Tick() override { return 7; }
+    Journal* journal = nullptr;
+};
+
+TEST(DIManagerResolve, FindsAnObjectInjectedThroughItsBaseUnderEveryInterfaceOfItsOwnClass) {
+    Journal journal;
+    Container root("root");
+    root.Bind<Journal>().FromInstance(journal);
+    root.Bind<DIManager>().AsSingle();
+    root.Start();
+    DIManager& diManager = root.Resolve<DIManager>();
+    TickingEntry entry;
+    Entry& base = entry;
+    diManager.Inject(base);
+    ASSERT_EQ(entry.journal, &journal);  // injected as its own class
+    EXPECT_EQ(diManager.Resolve<ITicking>(ResolveType::Injected), std::vector<ITicking*>{&entry});
+    EXPECT_EQ(diManager.Resolve<Entry>(ResolveType::Injected), std::vector<Entry*>{&base});
+    EXPECT_EQ(diManager.Resolve<TickingEntry>(ResolveType::All), std::vector<TickingEntry*>{&entry});
+    EXPECT_EQ(diManager.Resolve<ITicking>(ResolveType::Injected)[0]->Tick(), 7);
+}
+
 // The edge cases of BindInterfacesByParentAndSelfTo.
 
 struct Facade {};

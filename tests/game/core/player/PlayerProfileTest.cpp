@@ -73,6 +73,27 @@ TEST(PlayerRecordLoading, AnUnreadableStoredRecordGivesTheDefaultAndIsKeptAside)
         "{not json");
 }
 
+TEST(PlayerRecordLoading, AStoredRecordWithWholeNumbersWrittenAsFloatsIsUsedAndNotKeptAside) {
+    // As another writer of the same format may store them: every integer (the level, the
+    // keys' ids and values) written as a float.
+    PlayerWorld probe;
+    probe.preferences.SetString(
+        PlayerWorld::KEY,
+        R"({"nickname":"Veteran","level":12.0,)"
+        R"("currencies":[{"key":{"id":0.0,"value":1.0},"value":40.0}],)"
+        R"("resources":[{"key":{"id":1.0,"value":0.0},"amount":{"value":2.0,"max":30.0}}]})");
+    PlayerDataController controller(*probe.remoteController, probe.dataManager);
+
+    PlayerData expected;
+    expected.nickname = "Veteran";
+    expected.level = 12;
+    expected.currencies = {CurrencyData(CommonKeys::ExperienceKey, 40.0f)};
+    expected.resources = {ResourceData(CommonKeys::EnergyKey, Resource<float>(2.0f, 30.0f))};
+    EXPECT_EQ(controller.PlayerData(), expected);
+    EXPECT_FALSE(
+        probe.preferences.HasKey(Modules::Data::Managers::DataManager::UnreadableKey(PlayerWorld::KEY)));
+}
+
 TEST(PlayerRecordLoading, WithoutTheRemotePlayerSettingsTheRecordCannotBeBuilt) {
     Support::Game::RemoteWorld remote(std::nullopt);
     PlayerRemoteController remoteController(*remote.remoteManager);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/common/configs/LinksConfigurationSO.h"
 #include "game/core/items/CurrencyConfigurationSO.h"
 #include "game/core/modifications/ModificationsConfigurationSO.h"
 #include "game/core/player/configs/PlayerConfigurationSO.h"
@@ -31,6 +32,7 @@ void RegisterCoreAssetTypes(Platform::AssetTypes& types) {
     types.Register<Modifications::Configs::ModificationsConfigurationSO>(
         std::string(Modifications::Configs::ModificationsConfigurationSO::TYPE_TAG),
         ReadNothing<Modifications::Configs::ModificationsConfigurationSO>());
+    Common::Configs::RegisterLinksAssetType(types);
 }
 
 }  // namespace Game

@@ -32,6 +32,7 @@
 #include "game/core/startup/GameInstaller.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
 #include "game/features/common/views/ViewElementTypes.h"
+#include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/hud/windows/HUDComponentTypes.h"
 #include "game/features/mining/windows/MiningComponentTypes.h"
 #include "game/features/rate_us/windows/RateUsComponentTypes.h"
@@ -41,6 +42,8 @@
 #include "game/features/settings/windows/SettingsComponentTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
 #include "game/features/store/windows/StoreComponentTypes.h"
+#include "game/features/tasks/configs/TasksRemoteRecords.h"
+#include "game/features/tasks/windows/TasksComponentTypes.h"
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypes.h"
@@ -72,6 +75,8 @@ Platform::AssetTypes SettingsTypes() {
     RegisterCoreRemoteRecords(records);
     Roulette::Configs::RegisterRemoteRecords(records);
     Store::Configs::RegisterRemoteRecords(records);
+    DailyRewards::Configs::RegisterRemoteRecords(records);
+    Tasks::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     RegisterCoreAssetTypes(types);
     Alerts::Configs::RegisterAlertsAssetTypes(types);
@@ -160,6 +165,8 @@ GameScene::GameScene(const GameSceneServices& services) : state_(std::make_uniqu
     Roulette::Windows::RegisterComponentTypes(
         state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Store::Windows::RegisterComponentTypes(
+        state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
+    Tasks::Windows::RegisterComponentTypes(
         state.componentTypes, [&state](std::string_view path) { return state.templates.Load(path); });
     Gameplay::RegisterComponentTypes(
         [&state](std::string tag, Gameplay::AddComponentFromData add) {

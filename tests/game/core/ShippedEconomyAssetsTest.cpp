@@ -28,11 +28,13 @@
 #include "game/core/player/controllers/PlayerMiningController.h"
 #include "game/core/player/controllers/PlayerRemoteController.h"
 #include "game/features/alerts/configs/AlertsAssetTypes.h"
+#include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/mining/view/AmountTexts.h"
 #include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/settings/configs/SettingsAssetTypes.h"
 #include "game/features/settings/configs/SettingsConfigurationSO.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
+#include "game/features/tasks/configs/TasksRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "support/LoopFixture.h"
@@ -62,6 +64,8 @@ Platform::AssetTypes ShippedTypes() {
     Game::RegisterCoreRemoteRecords(records);
     Roulette::Configs::RegisterRemoteRecords(records);
     Store::Configs::RegisterRemoteRecords(records);
+    DailyRewards::Configs::RegisterRemoteRecords(records);
+    Tasks::Configs::RegisterRemoteRecords(records);
     Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
     return types;
 }

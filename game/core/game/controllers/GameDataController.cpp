@@ -7,7 +7,8 @@ namespace Game::Controllers {
 using Common::Keys::SaveKeys;
 
 void GameDataController::Initialize() {
-    data_ = dataManager_.Load(SaveKeys::GAME_DATA_SAVE_KEY, Data::GameData());
+    data_ = dataManager_.Load(SaveKeys::GAME_DATA_SAVE_KEY,
+                              Data::GameData(Time::FileTime::FromUtc(clock_.UtcNow())));
 }
 
 void GameDataController::Dispose() {

@@ -2,6 +2,7 @@
 
 #include "framework/services/data/DataManager.h"
 #include "game/core/game/data/GameData.h"
+#include "game/core/game/time/GameClock.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
@@ -12,11 +13,11 @@ namespace Game::Controllers {
 class GameDataController : public Platform::DI::IInitializable, public Platform::DI::IDisposable {
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable>;
-    using Dependencies = Platform::DI::Types<Modules::Data::Managers::DataManager&>;
+    using Dependencies = Platform::DI::Types<Modules::Data::Managers::DataManager&, const Time::GameClock&>;
 
-    // Loads nothing yet.
-    explicit GameDataController(Modules::Data::Managers::DataManager& dataManager)
-        : dataManager_(dataManager) {}
+    // Loads nothing yet. A new record's last exit is the clock's current moment.
+    GameDataController(Modules::Data::Managers::DataManager& dataManager, const Time::GameClock& clock)
+        : dataManager_(dataManager), clock_(clock) {}
 
     // Loads the record stored under "game_data_save_key"; with none stored (or one that
     // cannot be read) a new record whose last exit is now, not saved until the next save.
@@ -32,6 +33,7 @@ public:
 
 private:
     Modules::Data::Managers::DataManager& dataManager_;
+    const Time::GameClock& clock_;
     Data::GameData data_;
 };
 

@@ -6,12 +6,16 @@ using Time::FileTime;
 
 void GameTimeController::Initialize() {
     if (!FileTime::TryToUtc(gameDataController_.Data().lastExit, lastExit_)) {
-        lastExit_ = FileTime::UtcNow();
+        lastExit_ = clock_.UtcNow();
     }
 }
 
 void GameTimeController::Dispose() {
-    gameDataController_.Data().lastExit = FileTime::FromUtc(FileTime::UtcNow());
+    SaveExitMoment();
+}
+
+void GameTimeController::SaveExitMoment() {
+    gameDataController_.Data().lastExit = FileTime::FromUtc(clock_.UtcNow());
     gameDataController_.Save();
 }
 

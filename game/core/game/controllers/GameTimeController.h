@@ -3,6 +3,7 @@
 #include "framework/core/architecture/IPublishable.h"
 #include "game/core/game/controllers/GameDataController.h"
 #include "game/core/game/time/FileTime.h"
+#include "game/core/game/time/GameClock.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Types.h"
 
@@ -17,10 +18,10 @@ class GameTimeController : public Platform::DI::IInitializable,
 public:
     using Interfaces = Platform::DI::Types<Platform::DI::IInitializable, Platform::DI::IDisposable,
                                            Modules::Architecture::Managers::IPublishable>;
-    using Dependencies = Platform::DI::Types<GameDataController&>;
+    using Dependencies = Platform::DI::Types<GameDataController&, const Time::GameClock&>;
 
-    explicit GameTimeController(GameDataController& gameDataController)
-        : gameDataController_(gameDataController) {}
+    GameTimeController(GameDataController& gameDataController, const Time::GameClock& clock)
+        : gameDataController_(gameDataController), clock_(clock) {}
 
     // Reads LastExit from the loaded record. A stored value that names no date (negative,
     // or past the last date a file time can show) reads as the moment of this start, as
@@ -29,11 +30,16 @@ public:
     // Writes the current moment into the record as its last exit and saves the record.
     void Dispose() override;
 
+    // Writes the current moment into the record as its last exit and saves the record
+    // now, as the teardown does; LastExit() keeps the value read at start.
+    void SaveExitMoment();
+
     // The moment the game was last left, in UTC.
     Time::UtcTime LastExit() const { return lastExit_; }
 
 private:
     GameDataController& gameDataController_;
+    const Time::GameClock& clock_;
     Time::UtcTime lastExit_{};
 };
 

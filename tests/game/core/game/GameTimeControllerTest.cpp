@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "game/core/game/controllers/GameDataController.h"
+#include "game/core/game/time/GameClock.h"
 #include "platform/di/Container.h"
 #include "support/ScopedEnvironment.h"
 #include "support/game/PlayerWorld.h"
@@ -22,6 +24,7 @@ using Game::Controllers::GameDataController;
 using Game::Controllers::GameTimeController;
 using Game::Data::GameData;
 using Game::Time::FileTime;
+using Game::Time::GameClock;
 using Game::Time::UtcTime;
 using Modules::Data::Managers::DataManager;
 using namespace std::chrono;
@@ -40,8 +43,11 @@ protected:
     DataManager dataManager{std::make_shared<const Modules::Data::Settings::DataSettings>(
                                 Modules::Data::Settings::JsonType::Engine, false, false),
                             preferences};
-    GameDataController data{dataManager};
-    GameTimeController time{data};
+    // The device's clock unless a test sets `now`.
+    std::optional<UtcTime> now;
+    GameClock clock{[this] { return now.value_or(FileTime::UtcNow()); }};
+    GameDataController data{dataManager, clock};
+    GameTimeController time{data, clock};
 };
 
 TEST_F(GameTimeTest, TheFirstStartEverReadsTheLastExitAsTheStartMomentAndSavesNothing) {
@@ -84,16 +90,33 @@ TEST_F(GameTimeTest, TeardownStoresTheCurrentMomentInUtcWhateverTheTimeZone) {
     data.Initialize();
     time.Initialize();
 
-    const std::int64_t before =
-        static_cast<std::int64_t>(std::time(nullptr)) * 10'000'000 + FileTime::UNIX_EPOCH;
+    // 12:00 local time at UTC+3 is 09:00 UTC.
+    now = UtcTime(sys_days(2024y / March / 2).time_since_epoch() + hours(9));
     time.Dispose();
-    const std::int64_t after =
-        static_cast<std::int64_t>(std::time(nullptr) + 1) * 10'000'000 + FileTime::UNIX_EPOCH;
 
-    EXPECT_GE(Stored().lastExit, before);
-    EXPECT_LT(Stored().lastExit, after);
+    EXPECT_EQ(Stored().lastExit, kMarchNineUtc + 24LL * 3600 * 10'000'000);
     EXPECT_EQ(data.Data().lastExit, Stored().lastExit);
     ::tzset();
+}
+
+TEST_F(GameTimeTest, AFirstStartTakesItsLastExitFromTheInjectedClock) {
+    now = UtcTime(sys_days(2024y / March / 1).time_since_epoch() + hours(9));
+    data.Initialize();
+    time.Initialize();
+
+    EXPECT_EQ(FileTime::FromUtc(time.LastExit()), kMarchNineUtc);
+}
+
+TEST_F(GameTimeTest, SavingTheExitMomentEarlyStoresNowAndKeepsTheLastExitReadAtStart) {
+    Store(kMarchNineUtc);
+    data.Initialize();
+    time.Initialize();
+    now = UtcTime(sys_days(2024y / March / 5).time_since_epoch());
+
+    time.SaveExitMoment();
+
+    EXPECT_EQ(Stored().lastExit, FileTime::FromUtc(*now));
+    EXPECT_EQ(FileTime::FromUtc(time.LastExit()), kMarchNineUtc);
 }
 
 TEST_F(GameTimeTest, WhicheverHookRunsFirstTheStoredValueIsTheTeardownMoment) {
@@ -123,6 +146,7 @@ TEST(GameComposition, BoundInTheRootTheRecordIsLoadedBeforeTheTimeIsReadAndSaved
     {
         Platform::DI::Container root;
         root.Bind<DataManager>().FromInstance(dataManager);
+        root.Bind<GameClock>().AsSingle();
         root.BindInterfacesAndSelfTo<GameDataController>().AsSingle().Eager();
         root.BindInterfacesAndSelfTo<GameTimeController>().AsSingle().Eager();
         root.Start();

@@ -9,9 +9,11 @@
 #include "framework/services/remote/JsonLibrary.h"
 #include "framework/services/remote/RemoteAssetTypes.h"
 #include "game/core/CoreRemoteRecords.h"
+#include "game/features/dailyrewards/configs/DailyRewardsRemoteRecords.h"
 #include "game/features/rewards/models/ModificationRewardModel.h"
 #include "game/features/roulette/configs/RouletteAssetTypes.h"
 #include "game/features/store/configs/StoreRemoteRecords.h"
+#include "game/features/tasks/configs/TasksRemoteRecords.h"
 #include "platform/assets/AssetLoader.h"
 #include "support/SourceDirectory.h"
 #include "support/UIFixture.h"
@@ -39,6 +41,8 @@ protected:
         Game::RegisterCoreRemoteRecords(records);
         Store::Configs::RegisterRemoteRecords(records);
         Roulette::Configs::RegisterRemoteRecords(records);
+        DailyRewards::Configs::RegisterRemoteRecords(records);
+        Tasks::Configs::RegisterRemoteRecords(records);
         Modules::Remote::Settings::RegisterRemoteAssetTypes(types, std::move(records));
         return types;
     }

@@ -28,7 +28,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/links/RecordingLinks.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/share/ScriptedShareSheet.h"
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
@@ -91,6 +93,8 @@ struct RunningGame {
                 .preferences = preferences,
                 .adNetwork = std::make_shared<Platform::ScriptedAdNetwork>(),
                 .audio = std::make_shared<Platform::RecordingAudioBackend>(),
+                .links = std::make_shared<Platform::RecordingLinks>(),
+                .shareSheet = std::make_shared<Platform::ScriptedShareSheet>(engine.queue()),
                 .assetsFolder = AssetsFolder()};
     }
 

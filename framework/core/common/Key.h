@@ -5,6 +5,8 @@
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/serialization/JsonTextOut.h"
+
 namespace Modules::Common {
 
 // The identity of a configured item (a currency, a resource, a sound...): a key group
@@ -23,6 +25,8 @@ struct Key {
 
 // Writes {"id": ..., "value": ...}.
 void to_json(nlohmann::ordered_json& json, const Key& key);
+// Writes the same text straight into a record's text.
+void AppendJsonText(Platform::Serialization::JsonTextOut& out, const Key& key);
 // Reads the members present; a missing member keeps its value. Throws
 // Json::ReadError for a non-object, a non-whole number, or a number outside 32 bits.
 void from_json(const nlohmann::ordered_json& json, Key& key);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/core/common/JsonFields.h"
+#include "platform/serialization/JsonTextOut.h"
 
 #include <concepts>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -27,6 +29,26 @@ requires std::is_arithmetic_v<T> &&(!std::same_as<T, bool>)struct Resource {
 template <class T>
 void to_json(nlohmann::ordered_json& json, const Resource<T>& resource) {
     json = nlohmann::ordered_json{{"value", resource.value}, {"max", resource.max}};
+}
+
+// Writes the same text straight into a record's text; a float is written as
+// the double it widens to, as in its document.
+template <class T>
+void AppendJsonText(Platform::Serialization::JsonTextOut& out, const Resource<T>& resource) {
+    const auto number = [&out](T amount) {
+        if constexpr (std::is_floating_point_v<T>) {
+            out.Number(static_cast<double>(amount));
+        } else if constexpr (std::is_signed_v<T>) {
+            out.Number(static_cast<std::int64_t>(amount));
+        } else {
+            out.Number(static_cast<std::uint64_t>(amount));
+        }
+    };
+    out.Raw(R"({"value":)");
+    number(resource.value);
+    out.Raw(R"(,"max":)");
+    number(resource.max);
+    out.Raw("}");
 }
 
 // Reads the members present; a missing member keeps its value. Throws Json::ReadError

@@ -109,7 +109,11 @@ void AppendFloat(std::string& out, float value, const PathStep* path) {
 
 void AppendDouble(std::string& out, double value, const PathStep* path) {
     CheckWritableNumber(value, path);
-    out += Json(value).dump();
+    // The general library's own digits and layout for a finite double (what
+    // its dump writes), into a buffer on the stack instead of a new string.
+    char buffer[64];
+    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 }  // namespace Platform::Serialization::detail

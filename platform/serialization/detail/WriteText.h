@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "platform/serialization/JsonTextOut.h"
 #include "platform/serialization/detail/Categories.h"
 #include "platform/serialization/detail/Checks.h"
 #include "platform/serialization/detail/Path.h"
@@ -29,6 +30,12 @@ void AppendDouble(std::string& out, double value, const PathStep* path);
 
 template <class T>
 void AppendValue(std::string& out, const T& value, const PathStep* path);
+
+// A converted type that writes its own text (see JsonTextOut).
+template <class T>
+concept WritesOwnText = requires(JsonTextOut& out, const T& value) {
+    AppendJsonText(out, value);
+};
 
 template <class T>
 void AppendFieldMembers(std::string& out, const T& value, const PathStep* path, bool first) {
@@ -108,6 +115,9 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
                                       " is not a defined value of " + ClassName(typeid(T)));
         }
         AppendValue(out, static_cast<std::underlying_type_t<T>>(value), path);
+    } else if constexpr (kind == Kind::Converted && WritesOwnText<T>) {
+        JsonTextOut text(out, path);
+        AppendJsonText(text, value);
     } else if constexpr (kind == Kind::Converted) {
         out += MakeDocument(value, path).dump();
     } else {

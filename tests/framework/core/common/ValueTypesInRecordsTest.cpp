@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,6 +40,38 @@ TEST(ValueTypesInRecords, KeyAndResourceAreWrittenAsNestedObjectsAndReadBack) {
     EXPECT_EQ(Platform::Serialization::WriteEngineJson(holding), expected);
     EXPECT_EQ(Platform::Serialization::WriteGeneralJson(holding), expected);
     EXPECT_EQ(Platform::Serialization::ParseJson<Holding>(expected), holding);
+}
+
+// The engine's writer takes their text straight from them; it must be their
+// documents' text byte for byte, floats written as the doubles they widen to.
+TEST(ValueTypesInRecords, TheirDirectTextIsTheirDocumentDumped) {
+    const float floats[] = {0.0f, -0.0f, 0.1f, 7.5f, 1e-7f, 123456789.0f, 1e20f, 3.4028235e38f, -2.5e-3f};
+    for (const float amount : floats) {
+        const Resource<float> resource(amount, -amount * 0.5f);
+        EXPECT_EQ(Platform::Serialization::WriteEngineJson(resource), nlohmann::ordered_json(resource).dump())
+            << amount;
+    }
+    const std::tuple<Key, Resource<int>, Resource<double>, Resource<std::uint64_t>> others[] = {
+        {Key(-2147483647 - 1, 2147483647), Resource<int>(-3, 2147483647), Resource<double>(0.1, 1e300),
+         Resource<std::uint64_t>(18446744073709551615u, 0)},
+    };
+    for (const auto& [key, count, precise, large] : others) {
+        EXPECT_EQ(Platform::Serialization::WriteEngineJson(key), nlohmann::ordered_json(key).dump());
+        EXPECT_EQ(Platform::Serialization::WriteEngineJson(count), nlohmann::ordered_json(count).dump());
+        EXPECT_EQ(Platform::Serialization::WriteEngineJson(precise), nlohmann::ordered_json(precise).dump());
+        EXPECT_EQ(Platform::Serialization::WriteEngineJson(large), nlohmann::ordered_json(large).dump());
+    }
+}
+
+TEST(ValueTypesInRecords, ANumberJsonCannotHoldIsRefusedWithItsPath) {
+    Holding holding;
+    holding.amount = Resource<float>(1.0f, std::numeric_limits<float>::infinity());
+    try {
+        Platform::Serialization::WriteEngineJson(holding);
+        ADD_FAILURE() << "an infinite cap was written";
+    } catch (const Platform::Serialization::WriteError& error) {
+        EXPECT_EQ(error.Path(), "$.amount");
+    }
 }
 
 TEST(ValueTypesInRecords, TheirRefusalsComeOutAsTheKitsReadErrorWithThePath) {

@@ -5,8 +5,8 @@
 #include "game/features/rate_us/controllers/RateUsStateController.h"
 #include "game/features/rate_us/controllers/RateUsWindowController.h"
 #include "game/features/rate_us/controllers/StorePage.h"
-#include "game/features/tasks/signals/RateSignal.h"
 #include "game/features/rate_us/windows/RateUsWindow.h"
+#include "game/features/tasks/signals/RateSignal.h"
 #include "platform/links/ExternalLinks.h"
 
 namespace RateUs::Controllers {

@@ -1,6 +1,6 @@
 // The program in a real window on a virtual display: a scripted session that
 // taps the character until its energy runs out, then a second run over the
-// same saves; and a session that shops in the store.
+// same saves; a session that shops in the store; one that rates the game.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "game/core/player/data/PlayerData.h"
 #include "game/features/roulette/data/RouletteData.h"
 #include "game/features/settings/data/SettingsData.h"
+#include "game/features/tasks/data/TasksData.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/JsonReader.h"
@@ -248,6 +250,54 @@ TEST(ProgramUnderXvfb, MusicSwitchedOffInTheSettingsIsSavedAndShownOffByTheNextR
     EXPECT_EQ(again.At(390, 160), again.At(390, 352)) << "sounds and vibrations are both on";
     // The privacy button handed the configured link to the desktop's opener.
     EXPECT_EQ(opener.WaitForArguments(), "https://zindara.example.com/privacy-policy\n");
+}
+
+// The tasks record the run saved under `data`.
+Tasks::Data::TasksData SavedTasks(const std::filesystem::path& data) {
+    std::ifstream file(data / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(file);
+    const std::string entry =
+        prefs.at("entries").at(std::string(Common::Keys::SaveKeys::TASKS_SAVE_KEY)).get<std::string>();
+    return Platform::Serialization::ParseJson<Tasks::Data::TasksData>(
+        Platform::Serialization::DecodeByteCode(entry));
+}
+
+// The rate row's Go button on the tasks screen (window pixels), left of the Airdrop box.
+constexpr int kRateGoX = 415;
+constexpr int kRateGoY = 730;
+// The dialog's row of five stars.
+constexpr Region kStars{80, 475, 380, 60};
+
+TEST(ProgramUnderXvfb, RatingFiveStarsFromTheTasksScreenOpensTheStorePageAndCompletesTheRateTask) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    Testing::TempDirectory folder;
+    const std::string choose = "4 press TasksButton\n8 tap " + std::to_string(kRateGoX) + " " +
+                               std::to_string(kRateGoY) + "\n12 press Star5\n";
+    folder.Write("choose.txt", choose);
+    folder.Write("rate.txt", choose + "14 press RateButton\n");
+    const Testing::StandInOpener opener;
+
+    ASSERT_EQ(
+        RunInWindow(folder.Path(), "--frames 16 --script choose.txt --screenshot rateus.png --data-dir look"),
+        0);
+    const Picture dialog(folder / "rateus.png");
+    ASSERT_TRUE(dialog.Loaded());
+    EXPECT_GT(dialog.Colours(kStars), 20u) << "the dialog's stars are drawn over the tasks screen";
+    EXPECT_EQ(opener.Arguments(), "") << "choosing a star opens nothing";
+
+    ASSERT_EQ(RunInWindow(folder.Path(), "--frames 20 --script rate.txt --data-dir data"), 0);
+    EXPECT_EQ(opener.WaitForArguments(), "https://play.example.com/store/apps/details?id=com.zindara.game\n");
+    int rateRows = 0;
+    for (const auto& task : SavedTasks(folder / "data").taskDatas) {
+        if (const auto rate = std::dynamic_pointer_cast<Tasks::Data::SimpleTaskData>(task)) {
+            ++rateRows;
+            EXPECT_TRUE(rate->isDone);
+            EXPECT_FALSE(rate->isClaimed);
+        }
+    }
+    EXPECT_EQ(rateRows, 1) << "the shipped tasks hold one rate row";
 }
 
 // The saved spin count of the prize wheel in the saves folder `data`; -1 when none is saved.

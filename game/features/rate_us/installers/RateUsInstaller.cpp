@@ -5,6 +5,7 @@
 #include "game/features/rate_us/controllers/RateUsStateController.h"
 #include "game/features/rate_us/controllers/RateUsWindowController.h"
 // The container needs the complete class of every constructor dependency.
+#include "framework/core/configurations/ConfigurationsManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/ui/states/StatesManager.h"
 #include "framework/ui/windows/WindowsManager.h"

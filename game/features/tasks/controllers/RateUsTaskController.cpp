@@ -1,5 +1,9 @@
 #include "game/features/tasks/controllers/RateUsTaskController.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "framework/ui/states/StateArguments.h"
 #include "framework/ui/states/StatesManager.h"
 #include "game/features/tasks/configs/TasksRemoteInfo.h"
@@ -26,10 +30,7 @@ RateUsTaskController::RateUsTaskController(TasksDataController& tasksDataControl
       data_(std::move(data)),
       view_(view.GetHandle<View::TaskView>()) {
     view.SetLabel(remoteInfo_->label);
-    goSubscription_ = view.OnGoButtonClicked().Connect([this] {
-        statesManager_.Open(Modules::States::StateArguments("RateUsStateController",
-                                                            Modules::States::StateOptions::AddToStack, 0));
-    });
+    goSubscription_ = view.OnGoButtonClicked().Connect([this] { View_OnGoButtonClicked(); });
     claimSubscription_ = view.OnClaimButtonClicked().Connect(
         [this] { Claim(*data_, [this] { tasksDataController_.Save(); }); });
     rateSubscription_ = signalsManager.Subscribe<Signals::RateSignal>([this] {
@@ -45,6 +46,23 @@ TaskState RateUsTaskController::State() const {
         return TaskState::InProgress;
     }
     return data_->isClaimed ? TaskState::Claimed : TaskState::Done;
+}
+
+void RateUsTaskController::View_OnGoButtonClicked() {
+    if (DialogIsOpen()) {
+        return;
+    }
+    statesManager_.Open(Modules::States::StateArguments(std::string(RATE_US_STATE),
+                                                        Modules::States::StateOptions::AddToStack, 0));
+}
+
+bool RateUsTaskController::DialogIsOpen() const {
+    const Modules::States::IStatable* dialog = statesManager_.Find(std::string(RATE_US_STATE));
+    if (dialog == nullptr) {
+        return false;
+    }
+    const std::vector<Modules::States::IStatable*> stack = statesManager_.Stack(0);
+    return std::find(stack.begin(), stack.end(), dialog) != stack.end();
 }
 
 void RateUsTaskController::UpdateView() {

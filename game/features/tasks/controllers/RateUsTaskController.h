@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "framework/core/signals/SignalsManager.h"
 #include "game/features/tasks/controllers/TaskController.h"
@@ -27,9 +28,13 @@ class TasksDataController;
 
 // A row done once the player presses Rate in the rate-us dialog (RateSignal, which the
 // row builder declares before any row subscribes), whatever the stars. Go opens the
-// dialog over the tasks screen.
+// dialog over the tasks screen; while the dialog is on layer 0's stack Go does nothing,
+// so a second press never stacks a second dialog.
 class RateUsTaskController final : public TaskController {
 public:
+    // The key of the rate-us dialog's state.
+    static constexpr std::string_view RATE_US_STATE = "RateUsStateController";
+
     using Dependencies =
         Platform::DI::Types<TasksDataController&, Modules::Signals::SignalsManager&,
                             Modules::States::StatesManager&, const Rewards::Managers::RewardsFactory&,
@@ -49,6 +54,8 @@ public:
 
 private:
     void UpdateView() override;
+    void View_OnGoButtonClicked();
+    bool DialogIsOpen() const;
 
     TasksDataController& tasksDataController_;
     Modules::States::StatesManager& statesManager_;

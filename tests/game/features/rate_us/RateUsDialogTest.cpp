@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/common/settings/ScriptableLibrary.h"
+#include "framework/core/configurations/ConfigurationsManager.h"
 #include "framework/core/signals/SignalsManager.h"
 #include "framework/ui/states/StateArguments.h"
 #include "framework/ui/states/StateOptions.h"
@@ -15,10 +17,10 @@
 #include "framework/ui/windows/WindowsContainer.h"
 #include "framework/ui/windows/WindowsManager.h"
 #include "framework/ui/windows/WindowsSettings.h"
+#include "game/core/common/configs/LinksConfigurationSO.h"
 #include "game/features/rate_us/controllers/RateUsEventsController.h"
 #include "game/features/rate_us/controllers/RateUsStateController.h"
 #include "game/features/rate_us/controllers/RateUsWindowController.h"
-#include "game/features/rate_us/controllers/StorePage.h"
 #include "game/features/rate_us/windows/RateUsComponentTypes.h"
 #include "game/features/rate_us/windows/RateUsWindow.h"
 #include "game/features/settings/SettingsWorld.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIComponentTypes.h"
+#include "support/LogCapture.h"
 #include "support/SourceDirectory.h"
 #include "support/UIFixture.h"
 
@@ -64,7 +67,13 @@ public:
 
 class RateUsDialogTest : public Support::UITest {
 protected:
+    static constexpr const char* STORE_PAGE = "https://store.example/zindara";
+
     RateUsDialogTest() {
+        auto storeLinks = std::make_shared<Common::Configs::LinksConfigurationSO>();
+        storeLinks->STORE_PAGE_URL = STORE_PAGE;
+        linksConfiguration = storeLinks;
+        library.variants.push_back(storeLinks);
         // The rate-us task row declares the signal; here the fixture stands in for it.
         signals.DeclareSignal<RateSignal>();
         rateToken = signals.Subscribe<RateSignal>([this](const RateSignal&) { ++rates; });
@@ -106,7 +115,11 @@ protected:
     RateUs::Controllers::RateUsStateController state;
     Modules::States::StatesManager states{std::vector<Modules::States::IStatable*>{&tasks, &state}};
     RateUs::Controllers::RateUsWindowController windowController{windowsManager};
-    RateUs::Controllers::RateUsEventsController controller{states, signals, state, windowController, links};
+    Modules::Common::ScriptableLibrary library;
+    Modules::Configurations::Managers::ConfigurationsManager configurations{library};
+    std::shared_ptr<Common::Configs::LinksConfigurationSO> linksConfiguration;
+    RateUs::Controllers::RateUsEventsController controller{states,           signals, state,
+                                                           windowController, links,   configurations};
     Modules::Signals::SignalsManager::Token rateToken;
     int rates = 0;
 };
@@ -143,9 +156,8 @@ TEST_P(RatingWith, FiresTheRateSignalClosesTheDialogAndOpensTheStorePageOnlyForT
     PressRate();
 
     EXPECT_EQ(rates, 1);
-    EXPECT_EQ(links.opened(), c.opensStorePage
-                                  ? std::vector<std::string>{std::string(RateUs::Controllers::STORE_PAGE_URL)}
-                                  : std::vector<std::string>{});
+    EXPECT_EQ(links.opened(),
+              c.opensStorePage ? std::vector<std::string>{STORE_PAGE} : std::vector<std::string>{});
     EXPECT_FALSE(Window().IsOpened());
     EXPECT_EQ(states.Stack(0), std::vector<Modules::States::IStatable*>{&tasks});
     EXPECT_TRUE(tasks.isOpen) << "the tasks screen below stays open";
@@ -156,6 +168,40 @@ INSTANTIATE_TEST_SUITE_P(RateUs, RatingWith,
                                            RateCase{"FourthStar", {3}, false, "****."},
                                            RateCase{"FifthThenSecond", {4, 1}, false, "**..."},
                                            RateCase{"NoStar", {}, false, ""}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct MissingLinkCase {
+    const char* name;
+    bool hasConfiguration;
+    const char* problem;
+};
+
+class RatingFiveStarsWithout : public RateUsDialogTest,
+                               public ::testing::WithParamInterface<MissingLinkCase> {};
+
+TEST_P(RatingFiveStarsWithout, AStorePageLinkOpensNothingReportsOneErrorLineAndStillRates) {
+    const MissingLinkCase& c = GetParam();
+    if (c.hasConfiguration) {
+        linksConfiguration->STORE_PAGE_URL.clear();
+    } else {
+        library.variants.clear();
+    }
+    Testing::LogCapture log;
+    OpenDialog();
+    PressStar(4);
+    PressRate();
+
+    EXPECT_TRUE(links.opened().empty());
+    EXPECT_THAT(log.AtLeast(Platform::LogLevel::Error),
+                ::testing::ElementsAre(::testing::HasSubstr(c.problem)));
+    EXPECT_EQ(rates, 1) << "the rating itself still counts";
+    EXPECT_FALSE(Window().IsOpened());
+}
+
+INSTANTIATE_TEST_SUITE_P(RateUs, RatingFiveStarsWithout,
+                         ::testing::Values(MissingLinkCase{"LinksConfiguration", false,
+                                                           "no links configuration"},
+                                           MissingLinkCase{"Link", true, "no STORE_PAGE_URL"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RateUsDialogTest, LaterOnlyClosesTheDialog) {

@@ -12,6 +12,8 @@
 
 #include "framework/core/common/settings/ScriptableLibrary.h"
 #include "framework/core/configurations/ConfigurationsManager.h"
+#include "framework/ui/states/StateArguments.h"
+#include "framework/ui/states/StateAttribute.h"
 #include "framework/ui/states/StatesManager.h"
 #include "game/core/common/configs/LinksConfigurationSO.h"
 #include "game/core/common/keys/CommonKeys.h"
@@ -360,6 +362,35 @@ TEST_F(TasksTest, RateSignalMarksTheRateUsRowDoneAndSavesIt) {
     auto stored = std::dynamic_pointer_cast<SimpleTaskData>(Stored().taskDatas.at(0));
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(stored->isDone);
+}
+
+// Stands in for the rate-us dialog's state: counts its openings.
+class RateUsDialogState final : public Modules::States::IStatable,
+                                public Modules::States::StateAttribute<"RateUsStateController"> {
+public:
+    std::shared_ptr<Modules::States::StateArguments> Arguments() const override { return nullptr; }
+    void Open(std::shared_ptr<Modules::States::StateArguments>) override { ++opened; }
+    void Close() override {}
+    int opened = 0;
+};
+
+TEST_F(TasksTest, GoOpensTheRateUsDialogOnceWhileItIsOpenAndAgainOnceItClosed) {
+    world.rewards.signals.DeclareSignal<Tasks::Signals::RateSignal>();
+    RateUsDialogState dialog;
+    Modules::States::StatesManager dialogStates{std::vector<Modules::States::IStatable*>{&dialog}};
+    rows.push_back(std::make_unique<Tasks::Controllers::RateUsTaskController>(
+        world.tasksData, world.rewards.signals, dialogStates, world.rewards.factory, world.rewards.manager,
+        Entry<Tasks::Configs::RateUsRemoteInfo>("rate"), std::make_shared<SimpleTaskData>("rate"), NewRow()));
+
+    Press(views[0]->GoButton());
+    Press(views[0]->GoButton());
+    EXPECT_EQ(dialog.opened, 1);
+    EXPECT_EQ(dialogStates.Stack(0), std::vector<Modules::States::IStatable*>{&dialog})
+        << "one dialog on the stack";
+
+    ASSERT_TRUE(dialogStates.CloseLast(0));
+    Press(views[0]->GoButton());
+    EXPECT_EQ(dialog.opened, 2);
 }
 
 // ---- the progress bar ----

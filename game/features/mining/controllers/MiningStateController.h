@@ -1,37 +1,16 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/ui/states/IStatable.h"
-#include "framework/ui/states/StateArguments.h"
-#include "framework/ui/states/StateAttribute.h"
-#include "platform/core/Event.h"
+#include "game/features/common/controllers/ScreenStateController.h"
 #include "platform/di/Types.h"
 
 namespace HUD::Controllers {
 
-// The home screen's application state, opened and closed by StatesManager. It
-// only tells: the home screen's events controller does the work.
-class MiningStateController final : public Modules::States::IStatable,
-                                    public Modules::States::StateAttribute<"MiningStateController"> {
+// The home screen's application state.
+class MiningStateController final
+    : public Common::Controllers::ScreenStateController<"MiningStateController"> {
 public:
     using Interfaces = Platform::DI::Types<Modules::States::IStatable>;
-
-    Platform::Sink<> OnOpened() { return onOpened_; }
-    Platform::Sink<> OnClosed() { return onClosed_; }
-
-    // The arguments of the last opening; null before the first.
-    std::shared_ptr<Modules::States::StateArguments> Arguments() const override { return arguments_; }
-
-    // Keeps `arguments` as Arguments(), then raises OnOpened.
-    void Open(std::shared_ptr<Modules::States::StateArguments> arguments) override;
-    // Raises OnClosed, every time it is called; the state keeps no open flag.
-    void Close() override;
-
-private:
-    Platform::Event<> onOpened_;
-    Platform::Event<> onClosed_;
-    std::shared_ptr<Modules::States::StateArguments> arguments_;
 };
 
 }  // namespace HUD::Controllers

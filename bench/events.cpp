@@ -1,6 +1,12 @@
 // Delivering an event: the platform's Event and the signal bus, each against a plain
-// vector<std::function> walk with as many handlers, measured in the same run. The counter
+// vector<std::function> walk over the same handlers, measured in the same run. The counter
 // `x_baseline` is the time of the delivery over the time of the plain walk.
+//
+// The bus is given member functions (an object and a method), so its baseline holds
+// std::functions of those same members bound to the same objects. Its second counter,
+// `x_inlined_lambda`, compares it with lambdas whose body the compiler inlines into the
+// std::function, which no runtime-given member function can match: that gap is one
+// indirect call per handler.
 
 #include <benchmark/benchmark.h>
 
@@ -36,28 +42,40 @@ double Time(std::int64_t rounds, Deliver&& deliver) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Runs `deliver` as the benchmark, then times it and the plain walk over `handlers` for the
-// same number of rounds, and reports the ratio.
-template <class Deliver>
-void MeasureAgainstBaseline(benchmark::State& state, Deliver&& deliver, std::int64_t& total) {
-    std::vector<std::function<void(const TapSignal&)>> baseline;
-    for (std::int64_t i = 0; i < state.range(0); ++i) {
-        baseline.emplace_back([&total](const TapSignal& signal) { total += signal.amount; });
+using Handlers = std::vector<std::function<void(const TapSignal&)>>;
+
+// Lambdas adding to `total`, `count` of them.
+Handlers AddingLambdas(std::int64_t count, std::int64_t& total) {
+    Handlers handlers;
+    for (std::int64_t i = 0; i < count; ++i) {
+        handlers.emplace_back([&total](const TapSignal& signal) { total += signal.amount; });
     }
+    return handlers;
+}
+
+// Seconds for `rounds` walks over `handlers`.
+double TimeWalk(std::int64_t rounds, const Handlers& handlers, const std::int64_t& observed) {
     const TapSignal signal;
-    const auto walk = [&] {
-        for (const auto& handler : baseline) {
+    return Time(rounds, [&] {
+        for (const auto& handler : handlers) {
             handler(signal);
         }
-        benchmark::DoNotOptimize(total);
-    };
+        benchmark::DoNotOptimize(observed);
+    });
+}
+
+// Runs `deliver` as the benchmark, then times it and a plain walk over `baseline` for the
+// same number of rounds, and reports the ratio as `counter`.
+template <class Deliver>
+void MeasureAgainstBaseline(benchmark::State& state, Deliver&& deliver, const Handlers& baseline,
+                            const std::int64_t& observed, const char* counter = "x_baseline") {
     for (auto _ : state) {
         deliver();
     }
     const std::int64_t rounds = std::max<std::int64_t>(state.iterations(), 100000);
-    const double plain = Time(rounds, walk);
+    const double plain = TimeWalk(rounds, baseline, observed);
     const double measured = Time(rounds, deliver);
-    state.counters["x_baseline"] = measured / plain;
+    state.counters[counter] = measured / plain;
 }
 
 void EventRaise(benchmark::State& state) {
@@ -74,7 +92,7 @@ void EventRaise(benchmark::State& state) {
             event.Raise(signal);
             benchmark::DoNotOptimize(total);
         },
-        total);
+        AddingLambdas(state.range(0), total), total);
 }
 BENCHMARK(EventRaise)->Arg(1)->Arg(10);
 
@@ -82,18 +100,21 @@ void SignalBusFire(benchmark::State& state) {
     Platform::DI::SignalBus bus;
     bus.Declare<TapSignal>();
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    Handlers sameMembers;
     for (Listener& listener : listeners) {
         bus.Subscribe(listener, &Listener::OnTap);
+        sameMembers.emplace_back(std::bind_front(&Listener::OnTap, &listener));
     }
-    std::int64_t total = 0;
     const TapSignal signal;
-    MeasureAgainstBaseline(
-        state,
-        [&] {
-            bus.Fire(signal);
-            benchmark::DoNotOptimize(listeners.front().total);
-        },
-        total);
+    const auto fire = [&] {
+        bus.Fire(signal);
+        benchmark::DoNotOptimize(listeners.front().total);
+    };
+    MeasureAgainstBaseline(state, fire, sameMembers, listeners.front().total);
+    std::int64_t total = 0;
+    const double inlined = TimeWalk(100000, AddingLambdas(state.range(0), total), total);
+    const double measured = Time(100000, fire);
+    state.counters["x_inlined_lambda"] = measured / inlined;
 }
 BENCHMARK(SignalBusFire)->Arg(1)->Arg(10);
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/core/InlineFunction.h"
 
 namespace Platform {
 
@@ -99,7 +100,9 @@ class Sink;
 template <class... Args>
 class Event {
 public:
-    using Handler = std::function<void(Args...)>;
+    // Small handlers (a lambda of a few pointers, a member function bound to its object)
+    // are kept in place, so a raise reads no heap memory to call them.
+    using Handler = InlineFunction<void(Args...)>;
 
     Event() = default;
     Event(const Event&) = delete;
@@ -150,18 +153,27 @@ public:
             return;
         }
         Core& core = *core_;
-        Delivery delivery(core);
+        if (core.gone != nullptr) {
+            // A raise inside a delivery of this event: the outermost one settles the list.
+            Walk(core, *core.gone, args...);
+            return;
+        }
         // Connections made during the delivery wait in `pending` and disconnections only
         // mark their slot, so the list stays where it is until the outermost delivery ends.
-        for (Slot *slot = core.slots.data(), *end = slot + core.slots.size(); slot != end; ++slot) {
-            if (!slot->connected) {
-                continue;
-            }
-            slot->handler(args...);
-            if (delivery.eventGone) {
+        // The event's destruction sets `gone`, which every delivery inside this one reads.
+        bool gone = false;
+        core.gone = &gone;
+        try {
+            if (Walk(core, gone, args...)) {
                 return;
             }
+        } catch (...) {
+            if (!gone) {
+                core.EndDelivery();
+            }
+            throw;
         }
+        core.EndDelivery();
     }
 
     std::size_t ConnectionCount() const { return core_ ? core_->live : 0; }
@@ -179,39 +191,31 @@ private:
 
     class Core;
 
-    // One running Raise. Nested raises form a chain on the stack, so that the
-    // event's destruction can tell every running one to stop.
-    struct Delivery {
-        explicit Delivery(Core& owner) : outer(owner.innermost), core(owner) { owner.innermost = this; }
-        ~Delivery() {
-            if (!eventGone) {
-                core.innermost = outer;
-                if (outer == nullptr && (core.needsCompaction || !core.pending.empty())) {
-                    core.Settle();
-                }
+    // Calls the connected handlers in place; true when the event went during a handler.
+    static bool Walk(Core& core, const bool& gone, Args&... args) {
+        for (Slot *slot = core.slots.data(), *end = slot + core.slots.size(); slot != end; ++slot) {
+            if (!slot->connected) {
+                continue;
+            }
+            slot->handler(args...);
+            if (gone) {
+                return true;
             }
         }
-        Delivery(const Delivery&) = delete;
-        Delivery& operator=(const Delivery&) = delete;
-
-        // `core` is not next to `outer`, so that the two are not written as one wide
-        // store and read back in halves (a stall in every raise).
-        Delivery* outer;
-        bool eventGone = false;
-        Core& core;
-    };
+        return false;
+    }
 
     class Core final : public detail::EventCore {
     public:
         ~Core() override {
-            for (Delivery* delivery = innermost; delivery != nullptr; delivery = delivery->outer) {
-                delivery->eventGone = true;
+            if (gone != nullptr) {
+                *gone = true;
             }
         }
 
         std::uint64_t Add(Handler handler) {
             const std::uint64_t id = ++lastId;
-            (innermost ? pending : slots).push_back(Slot{id, true, std::move(handler)});
+            (gone != nullptr ? pending : slots).push_back(Slot{id, true, std::move(handler)});
             ++live;
             return id;
         }
@@ -219,7 +223,7 @@ private:
         bool Disconnect(std::uint64_t id) noexcept override {
             Handler doomed;  // destroyed after the lists are consistent again
             if (Slot* slot = Find(slots, id)) {
-                if (innermost) {
+                if (gone != nullptr) {
                     slot->connected = false;
                     needsCompaction = true;
                 } else {
@@ -242,22 +246,30 @@ private:
 
         void RemoveAll() noexcept {
             std::vector<Slot> doomed = std::exchange(pending, {});
-            if (innermost) {
+            if (gone != nullptr) {
                 for (Slot& slot : slots) {
                     slot.connected = false;
                 }
                 needsCompaction = true;
             } else {
-                std::vector<Slot> gone = std::exchange(slots, {});
-                doomed.insert(doomed.end(), std::make_move_iterator(gone.begin()),
-                              std::make_move_iterator(gone.end()));
+                std::vector<Slot> all = std::exchange(slots, {});
+                doomed.insert(doomed.end(), std::make_move_iterator(all.begin()),
+                              std::make_move_iterator(all.end()));
             }
             live = 0;
         }
 
-        // After the outermost delivery: drops disconnected handlers, then lets the
-        // ones connected meanwhile in.
-        void Settle() {
+        // The outermost delivery has ended: settles the list if it changed meanwhile.
+        void EndDelivery() {
+            gone = nullptr;
+            if (needsCompaction || !pending.empty()) [[unlikely]] {
+                Settle();
+            }
+        }
+
+        // Drops disconnected handlers, then lets the ones connected meanwhile in. Kept out
+        // of line: most raises change nothing.
+        [[gnu::noinline]] void Settle() {
             std::vector<Slot> doomed;
             if (needsCompaction) {
                 needsCompaction = false;
@@ -278,7 +290,7 @@ private:
         std::uint64_t lastId = 0;
         std::size_t live = 0;
         bool needsCompaction = false;
-        Delivery* innermost = nullptr;
+        bool* gone = nullptr;  // while delivering: the outermost delivery's flag, set when the event goes
 
     private:
         // The connected slot with `id`, or null. Ids ascend in both lists.

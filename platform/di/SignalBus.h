@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,11 +23,16 @@ struct DeduceSignal {};
 
 // A small number for each signal type, handed out on first use; the bus keeps its
 // declarations in a list by it, so that firing looks nothing up by the type's name.
+// The number is kept plus one in a constant-initialised atomic, so that reading it on
+// the hot path is one plain load with no initialisation guard.
 std::size_t NextSignalKey();
 template <class S>
+inline std::atomic<std::size_t> signalKeyPlusOne{0};
+std::size_t AssignSignalKey(std::atomic<std::size_t>& keyPlusOne);
+template <class S>
 std::size_t SignalKey() {
-    static const std::size_t key = NextSignalKey();
-    return key;
+    const std::size_t keyPlusOne = signalKeyPlusOne<S>.load(std::memory_order_relaxed);
+    return keyPlusOne != 0 ? keyPlusOne - 1 : AssignSignalKey(signalKeyPlusOne<S>);
 }
 
 // Who a member-function callback is: the object and the member function. Two
@@ -127,8 +133,9 @@ private:
         std::uint64_t token = 0;        // callable callbacks
         Platform::Connection connection;
     };
-    struct Declaration {
-        NameOf name;
+    // One cache line each, which also makes the list's size a shift rather than a division.
+    struct alignas(64) Declaration {
+        NameOf name = nullptr;
         Platform::Event<const void*> event;
         std::vector<Subscription> subscriptions;  // in subscription order
     };
@@ -136,12 +143,16 @@ private:
     void DeclareKey(std::size_t key, NameOf name);
     Declaration& Find(std::size_t key, NameOf name, const char* operation);
     const Declaration& Find(std::size_t key, NameOf name, const char* operation) const;
-    void AddMember(std::size_t key, NameOf name, const detail::MemberIdentity& member,
-                   std::function<void(const void*)> call);
-    std::uint64_t AddCallable(std::size_t key, NameOf name, std::function<void(const void*)> call);
+    using Call = Platform::Event<const void*>::Handler;
+    void AddMember(std::size_t key, NameOf name, const detail::MemberIdentity& member, Call call);
+    std::uint64_t AddCallable(std::size_t key, NameOf name, Call call);
     void RemoveMember(std::size_t key, NameOf name, const detail::MemberIdentity& member);
 
-    std::vector<std::unique_ptr<Declaration>> declarations;  // by signal key; null when not declared
+    // By signal key, in place, so that firing reads one list less; a declaration without a
+    // name is not declared. A declaration may move when a later one is added, even during a
+    // delivery: its event's handlers stay where they are, and a raise reads only those once
+    // it has begun.
+    std::vector<Declaration> declarations;
     std::uint64_t nextToken = 1;
 };
 
@@ -183,15 +194,15 @@ void SignalBus::Declare() {
 template <class S>
 bool SignalBus::IsDeclared() const {
     const std::size_t key = detail::SignalKey<S>();
-    return key < declarations.size() && declarations[key] != nullptr;
+    return key < declarations.size() && declarations[key].name != nullptr;
 }
 
 template <class S>
 void SignalBus::Fire(const S& signal) {
     // The declaration is looked up inline: firing is the bus's hot path.
     const std::size_t key = detail::SignalKey<S>();
-    Declaration* declaration = key < declarations.size() ? declarations[key].get() : nullptr;
-    if (declaration == nullptr) {
+    Declaration* declaration = key < declarations.size() ? &declarations[key] : nullptr;
+    if (declaration == nullptr || declaration->name == nullptr) [[unlikely]] {
         Find(key, &TypeName<S>, "fire");  // throws SignalNotDeclared
     }
     declaration->event.Raise(&signal);
@@ -206,15 +217,14 @@ void SignalBus::Subscribe(Object& object, MemberFunction method) {
     static_assert(std::is_member_function_pointer_v<MemberFunction>,
                   "Platform::DI::SignalBus: Subscribe(object, method) takes a member function");
     Object* target = &object;
-    std::function<void(const void*)> call;
+    Call call;
     if constexpr (std::is_invocable_v<MemberFunction, Object&, const Signal&>) {
-        call = [target, method](const void* signal) {
-            (target->*method)(*static_cast<const Signal*>(signal));
-        };
+        call = Call(
+            [target, method](const void* signal) { (target->*method)(*static_cast<const Signal*>(signal)); });
     } else {
         static_assert(std::is_invocable_v<MemberFunction, Object&>,
                       "Platform::DI::SignalBus: the method must take the signal (const S&) or nothing");
-        call = [target, method](const void*) { (target->*method)(); };
+        call = Call([target, method](const void*) { (target->*method)(); });
     }
     AddMember(detail::SignalKey<Signal>(), &TypeName<Signal>,
               detail::MemberIdentity::Of(static_cast<const void*>(&object), method), std::move(call));
@@ -233,15 +243,15 @@ void SignalBus::Unsubscribe(Object& object, MemberFunction method) {
 template <class S, class Callback>
 SignalBus::Token SignalBus::Subscribe(Callback&& callback) {
     using F = std::decay_t<Callback>;
-    std::function<void(const void*)> call;
+    Call call;
     if constexpr (std::is_invocable_v<F&, const S&>) {
-        call = [f = F(std::forward<Callback>(callback))](const void* signal) mutable {
+        call = Call([f = F(std::forward<Callback>(callback))](const void* signal) mutable {
             f(*static_cast<const S*>(signal));
-        };
+        });
     } else {
         static_assert(std::is_invocable_v<F&>,
                       "Platform::DI::SignalBus: the callback must take the signal (const S&) or nothing");
-        call = [f = F(std::forward<Callback>(callback))](const void*) mutable { f(); };
+        call = Call([f = F(std::forward<Callback>(callback))](const void*) mutable { f(); });
     }
     const std::size_t key = detail::SignalKey<S>();
     return Token(key, AddCallable(key, &TypeName<S>, std::move(call)));

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "support/EngineFixture.h"
@@ -13,12 +14,19 @@
 
 namespace Support {
 
-// An engine with a known screen (540 x 960 pixels) and helpers that build
-// widget trees placed in screen pixels.
+// An engine with a known screen (540 x 960 pixels), a pointer not seen yet,
+// and helpers that build widget trees placed in screen pixels. The screen and
+// the pointer are the process's own, like the display and the mouse they
+// stand for, so each test starts and leaves them at their defaults.
 class UITest : public EngineTest {
 protected:
-    void SetUp() override { Platform::UI::Screen::Reset(); }
-    void TearDown() override { Platform::UI::Screen::Reset(); }
+    void SetUp() override { ResetDevice(); }
+    void TearDown() override { ResetDevice(); }
+
+    static void ResetDevice() {
+        Platform::UI::Screen::Reset();
+        Platform::UI::Pointer::Reset();
+    }
 
     // A root overlay canvas covering the screen.
     Platform::UI::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {

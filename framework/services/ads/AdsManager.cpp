@@ -32,12 +32,17 @@ AdsManager::~AdsManager() {
 
 std::shared_ptr<RewardedListener> AdsManager::ShowRewardedVideo() {
     auto listener = std::make_shared<RewardedListener>(queue_);
-    network_->SetRewardedVideoListener(listener);
-    // The network's reports now reach the new listener only: an older request
-    // still running would otherwise never end.
+    // The network's reports will reach the new listener only: an older request
+    // still running would otherwise never end. One whose video has closed and
+    // that only waits for a late finish keeps its wait: the new listener passes
+    // such a finish back to it.
     if (auto previous = std::exchange(latestRewarded_, listener); previous != nullptr) {
-        previous->EndLater(RewardedOutcome::Superseded);
+        listener->FollowOn(*previous);
+        if (!previous->WaitsForLateFinish()) {
+            previous->EndLater(RewardedOutcome::Superseded);
+        }
     }
+    network_->SetRewardedVideoListener(listener);
     if (network_->IsLoaded(Platform::AdTypeFlags::RewardedVideo)) {
         network_->Show(Platform::ShowStyle::RewardedVideo);
     } else {

@@ -39,7 +39,9 @@ public:
     // Asks for a rewarded video and gives the request's listener, on which the
     // caller sets its callbacks right away. The request always ends, once: when
     // no video is loaded it ends as not available, from the queue. A request still
-    // running when a newer one is made ends as superseded.
+    // running when a newer one is made ends as superseded, unless its video has
+    // closed unwatched and it waits for a late finish: it then keeps its wait, and
+    // a finish reported before the newer show begins pays it, never the newer one.
     std::shared_ptr<RewardedListener> ShowRewardedVideo();
     // Shows an interstitial when one is loaded; otherwise nothing is shown.
     std::shared_ptr<InterstitialListener> ShowInterstitial();

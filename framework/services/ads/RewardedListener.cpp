@@ -29,18 +29,29 @@ void RewardedListener::OnRewardedVideoShowFailed() {
     EndLater(RewardedOutcome::FailedToShow);
 }
 
-void RewardedListener::OnRewardedVideoShown() {}
+void RewardedListener::OnRewardedVideoShown() {
+    shown_ = true;
+}
 
 void RewardedListener::OnRewardedVideoFinished(double, std::string) {
-    finishReported_ = true;
-    EndLater(RewardedOutcome::Finished);
+    // The network reports to the newest request only; until this request's show
+    // begins, a finish after the earlier show closed unwatched is that show's.
+    if (!shown_ && earlierClosedUnwatched_ != nullptr && *earlierClosedUnwatched_) {
+        if (auto earlier = earlier_.lock()) {
+            earlier->TakeFinish();
+        }
+        return;
+    }
+    TakeFinish();
 }
 
 void RewardedListener::OnRewardedVideoClosed(bool finished) {
     if (finished) {
-        finishReported_ = true;
-        EndLater(RewardedOutcome::Finished);
+        TakeFinish();
         return;
+    }
+    if (!finishReported_) {
+        *closedUnwatched_ = true;
     }
     // The finish of this show may still be on its way: some networks report the
     // close first.
@@ -52,6 +63,26 @@ void RewardedListener::OnRewardedVideoExpired() {
 }
 
 void RewardedListener::OnRewardedVideoClicked() {}
+
+void RewardedListener::FollowOn(const RewardedListener& earlier) {
+    if (!earlier.shown_ && earlier.earlierClosedUnwatched_ != nullptr) {
+        // `earlier` never came on screen: the last show is still the one before it.
+        earlier_ = earlier.earlier_;
+        earlierClosedUnwatched_ = earlier.earlierClosedUnwatched_;
+        return;
+    }
+    earlier_ = std::const_pointer_cast<RewardedListener>(earlier.shared_from_this());
+    earlierClosedUnwatched_ = earlier.closedUnwatched_;
+}
+
+bool RewardedListener::WaitsForLateFinish() const {
+    return !outcome_ && *closedUnwatched_ && !finishReported_;
+}
+
+void RewardedListener::TakeFinish() {
+    finishReported_ = true;
+    EndLater(RewardedOutcome::Finished);
+}
 
 void RewardedListener::EndLater(RewardedOutcome outcome) {
     // The posted work keeps the listener alive until it has run.

@@ -48,7 +48,10 @@ public:
     void OnRewardedVideoFailedToLoad() override;
     void OnRewardedVideoShowFailed() override;
     void OnRewardedVideoShown() override;
-    // Ends the request as finished; the amount and currency are not used.
+    // Ends the request as finished; the amount and currency are not used. A
+    // finish reported before this request's show is reported shown, while the
+    // earlier request's video closed unwatched, is the earlier show's: it goes to
+    // that request (which pays it only while its wait lasts), never to this one.
     void OnRewardedVideoFinished(double amount, std::string currency) override;
     // A close after the finish changes nothing. A close that says the video was
     // watched ends the request as finished; one that does not ends it as closed
@@ -61,6 +64,16 @@ public:
 private:
     friend class AdsManager;
 
+    // Makes this request the one after `earlier`, before the network reports to
+    // it: a late finish of the last show on screen is then passed back to the
+    // request it belongs to (`earlier`, or the one before it when `earlier`'s
+    // show never began).
+    void FollowOn(const RewardedListener& earlier);
+    // Main thread: whether the video closed unwatched and the request still
+    // waits for a late finish report of it.
+    bool WaitsForLateFinish() const;
+    // A finish report of this request's own show.
+    void TakeFinish();
     // Ends the request with `outcome` from the main-thread queue, unless it has
     // ended by then.
     void EndLater(RewardedOutcome outcome);
@@ -75,6 +88,15 @@ private:
     std::optional<RewardedOutcome> outcome_;
     // Set on the network's thread by a finish report (or a close that says watched).
     std::atomic<bool> finishReported_{false};
+    // Set on the network's thread once this request's show is reported shown.
+    std::atomic<bool> shown_{false};
+    // Set on the network's thread by a close without a finish; shared with the
+    // next request, which may outlive this one.
+    std::shared_ptr<std::atomic<bool>> closedUnwatched_ = std::make_shared<std::atomic<bool>>(false);
+    // The request made before this one, and its close flag; set before the
+    // network reports to this request and never changed after.
+    std::weak_ptr<RewardedListener> earlier_;
+    std::shared_ptr<const std::atomic<bool>> earlierClosedUnwatched_;
 };
 
 }  // namespace Modules::Ads

@@ -431,6 +431,45 @@ TEST_F(HostRunTest, TheHomeScreensWidgetsStayClearOfTheTopBannersStrip) {
     EXPECT_TRUE(headerSeen) << "the HUD header is drawn";
 }
 
+// The HUD's box above the navigation bar keeps its place while the screens beside
+// it are laid out below the top banner: on the tasks screen it must stay clear of
+// every row's buttons.
+TEST_F(HostRunTest, TheHudsBoxAboveTheNavigationBarLeavesTheTaskRowsButtonsClear) {
+    std::vector<DrawnArea> drawn;
+    std::optional<Platform::Rect> banner;
+    folder.Write("run.txt", "10 press TasksButton\n");
+    HostOptions options = Headless(30);
+    options.assetsDirectory = Testing::SourceDirectory() / "assets";
+    options.scriptFile = folder / "run.txt";
+    App::Run(options, [&](const GameServices& services) {
+        return std::make_unique<LayoutProbe>(services, drawn, banner);
+    });
+
+    ASSERT_TRUE(banner.has_value()) << "the tasks screen shows the top banner";
+    std::vector<DrawnArea> hudBoxes;
+    std::vector<DrawnArea> rowButtons;
+    for (const DrawnArea& area : drawn) {
+        if (area.name.find("HUDWindow") != std::string::npos &&
+            area.name.find("HomeButton") != std::string::npos) {
+            hudBoxes.push_back(area);
+        } else if (area.name.find("TaskView") != std::string::npos &&
+                   (area.name.find("GoButton") != std::string::npos ||
+                    area.name.find("ClaimButton") != std::string::npos)) {
+            rowButtons.push_back(area);
+        }
+    }
+    ASSERT_FALSE(hudBoxes.empty()) << "the HUD's box is drawn";
+    ASSERT_FALSE(rowButtons.empty()) << "the task rows' buttons are drawn";
+    const auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (const DrawnArea& box : hudBoxes) {
+        for (const DrawnArea& button : rowButtons) {
+            EXPECT_FALSE(overlap(box.rect, button.rect)) << box.name << " covers " << button.name;
+        }
+    }
+}
+
 TEST_F(HostRunTest, SigtermEndsARunThroughTheNormalTeardown) {
     journal->signalAtFrame = 3;
     HostOptions options = Headless(1);

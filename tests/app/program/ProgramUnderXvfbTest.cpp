@@ -262,9 +262,9 @@ Tasks::Data::TasksData SavedTasks(const std::filesystem::path& data) {
         Platform::Serialization::DecodeByteCode(entry));
 }
 
-// The rate row's Go button on the tasks screen (window pixels), left of the Airdrop box.
-constexpr int kRateGoX = 415;
-constexpr int kRateGoY = 730;
+// The rate row's Go button on the tasks screen (window pixels).
+constexpr int kRateGoX = 443;
+constexpr int kRateGoY = 664;
 // The dialog's row of five stars.
 constexpr Region kStars{80, 475, 380, 60};
 

@@ -23,13 +23,7 @@ private:
     float offset_;
 };
 
-class PointerTest : public Support::UITest {
-protected:
-    void TearDown() override {
-        Pointer::Reset();
-        UITest::TearDown();
-    }
-};
+class PointerTest : public Support::UITest {};
 
 TEST_F(PointerTest, EveryPressMoveAndReleaseTheEventSystemIsHandedBecomesThePointersPosition) {
     EXPECT_EQ(Pointer::position(), (Vec2{0.0f, 0.0f}));

@@ -5,9 +5,17 @@ namespace Gameplay {
 ModificationCurrencySystem::ModificationCurrencySystem(Modules::Signals::SignalsManager& signalsManager)
     : signalsManager_(signalsManager) {}
 
+ModificationCurrencySystem::~ModificationCurrencySystem() {
+    if (subscribed_) {
+        signalsManager_.Unsubscribe<Modifications::Signals::BoostSignal>(
+            *this, &ModificationCurrencySystem::Callback);
+    }
+}
+
 void ModificationCurrencySystem::Initialize() {
     signalsManager_.Subscribe<Modifications::Signals::BoostSignal>(*this,
                                                                    &ModificationCurrencySystem::Callback);
+    subscribed_ = true;
 }
 
 void ModificationCurrencySystem::Callback(const Modifications::Signals::BoostSignal& /*signal*/) {

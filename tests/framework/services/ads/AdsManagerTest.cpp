@@ -374,6 +374,84 @@ TEST_F(AdsManagerTest, ANewerRequestEndsTheOlderOneAsSupersededAndOnlyTheNewerCa
     EXPECT_THAT(newer.outcomes, ElementsAre(RewardedOutcome::Finished));
 }
 
+// The network reports to the newest request's listener. A finish of an earlier show
+// that closed unwatched, reported after a newer request was made but before the newer
+// show began, belongs to the earlier request: it pays that one (while its wait for a
+// late finish lasts) and never the newer one.
+TEST_F(AdsManagerTest, ALateFinishOfAnEarlierShowNeverPaysANewerRequest) {
+    struct Case {
+        const char* name;
+        bool newerLoaded;
+        int newerRequests;          // the finish reaches the last of them
+        int framesBeforeTheFinish;  // after the newer requests
+        bool earlierEarns;
+        RewardedOutcome earlierOutcome;
+        std::vector<RewardedOutcome> lastOutcomes;  // of the last newer request
+    };
+    const Case cases[] = {
+        {"the newer show has not begun", true, 1, 0, true, RewardedOutcome::Finished, {}},
+        {"a frame later", true, 1, 1, true, RewardedOutcome::Finished, {}},
+        {"no newer video is loaded",
+         false,
+         1,
+         1,
+         true,
+         RewardedOutcome::Finished,
+         {RewardedOutcome::NotAvailable}},
+        {"two newer requests, neither shown", true, 2, 0, true, RewardedOutcome::Finished, {}},
+        {"after the earlier wait is over",
+         true,
+         1,
+         RewardedListener::LATE_FINISH_FRAMES + 2,
+         false,
+         RewardedOutcome::ClosedEarly,
+         {}},
+    };
+    for (const Case& c : cases) {
+        network = std::make_shared<ScriptedAdNetwork>();
+        auto manager = MakeManager();
+        network->SetLoaded(AdTypeFlags::RewardedVideo, true);
+        network->SetShowScript(ShowScript::ClosesEarly);
+        RewardedRecord earlier;
+        std::vector<RewardedRecord> newer(static_cast<std::size_t>(c.newerRequests));
+        earlier.Listen(*manager->ShowRewardedVideo());
+
+        network->SetLoaded(AdTypeFlags::RewardedVideo, c.newerLoaded);
+        network->SetShowScript(ShowScript::ReportsNothing);
+        for (RewardedRecord& record : newer) {
+            record.Listen(*manager->ShowRewardedVideo());
+        }
+        DrainFrames(c.framesBeforeTheFinish);
+        network->rewardedVideoListener()->OnRewardedVideoFinished(1.0, "coins");
+        DrainFrames(RewardedListener::LATE_FINISH_FRAMES + 2);
+
+        for (const RewardedRecord& record : newer) {
+            EXPECT_EQ(record.finishes, 0) << c.name;
+        }
+        EXPECT_EQ(newer.back().outcomes, c.lastOutcomes) << c.name;
+        EXPECT_EQ(earlier.finishes, c.earlierEarns ? 1 : 0) << c.name;
+        EXPECT_THAT(earlier.outcomes, ElementsAre(c.earlierOutcome)) << c.name;
+    }
+}
+
+TEST_F(AdsManagerTest, ANewerShowStillEarnsWhileAnEarlierOneWaitsForItsLateFinish) {
+    auto manager = MakeManager();
+    network->SetLoaded(AdTypeFlags::RewardedVideo, true);
+    network->SetShowScript(ShowScript::ClosesEarly);
+    RewardedRecord earlier;
+    RewardedRecord newer;
+    earlier.Listen(*manager->ShowRewardedVideo());
+
+    network->SetShowScript(ShowScript::Completes);
+    newer.Listen(*manager->ShowRewardedVideo());
+    DrainFrames(RewardedListener::LATE_FINISH_FRAMES + 2);
+
+    EXPECT_EQ(newer.finishes, 1);
+    EXPECT_THAT(newer.outcomes, ElementsAre(RewardedOutcome::Finished));
+    EXPECT_EQ(earlier.finishes, 0);
+    EXPECT_THAT(earlier.outcomes, ElementsAre(RewardedOutcome::ClosedEarly));
+}
+
 TEST_F(AdsManagerTest, AnEndCallbackSetAfterTheEndStillHearsTheOutcomeOnce) {
     auto manager = MakeManager();
     auto listener = manager->ShowRewardedVideo();

@@ -53,4 +53,18 @@ TEST_F(ModificationCurrencySystemTest, ABoostLeavesEveryTapCostAndGainAsTheEdito
     EXPECT_EQ(signalBus.SubscriberCount<BoostSignal>(), 1u);
 }
 
+TEST_F(ModificationCurrencySystemTest, DestroyingTheSystemEndsItsSubscriptionSoALaterBoostReachesNothing) {
+    Modifications::Controllers::BoostModificationController boosts(signalsManager);
+    auto system = MakeSystem<ModificationCurrencySystem>(signalsManager);
+    system->Initialize();
+    ASSERT_EQ(signalBus.SubscriberCount<BoostSignal>(), 1u);
+
+    system.reset();
+
+    EXPECT_EQ(signalBus.SubscriberCount<BoostSignal>(), 0u);
+    // The bus would otherwise call the destroyed system here.
+    const Modifications::Configs::BoostModificationData boost;
+    EXPECT_TRUE(boosts.TryApply(Modifications::Models::BoostModificationModel(boost)));
+}
+
 }  // namespace

@@ -36,27 +36,38 @@ std::uint8_t SextetAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+void Base64Writer::Put(std::uint8_t byte) {
+    group_ = (group_ << 8) | byte;
+    if (++held_ < 3) {
+        return;
+    }
+    const char quartet[] = {alphabet[(group_ >> 18) & 0x3F], alphabet[(group_ >> 12) & 0x3F],
+                            alphabet[(group_ >> 6) & 0x3F], alphabet[group_ & 0x3F]};
+    out_.append(quartet, 4);
+    group_ = 0;
+    held_ = 0;
+}
+
+void Base64Writer::Finish() {
+    if (held_ == 0) {
+        return;
+    }
+    const std::uint32_t group = group_ << (8 * (3 - held_));
+    const char quartet[] = {alphabet[(group >> 18) & 0x3F], alphabet[(group >> 12) & 0x3F],
+                            held_ == 2 ? alphabet[(group >> 6) & 0x3F] : '=', '='};
+    out_.append(quartet, 4);
+    group_ = 0;
+    held_ = 0;
+}
+
 std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
-    std::string out((bytes.size() + 2) / 3 * 4, '=');
-    char* write = out.data();
-    std::size_t at = 0;
-    for (; at + 3 <= bytes.size(); at += 3) {
-        const std::uint32_t group = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
-        *write++ = alphabet[(group >> 18) & 0x3F];
-        *write++ = alphabet[(group >> 12) & 0x3F];
-        *write++ = alphabet[(group >> 6) & 0x3F];
-        *write++ = alphabet[group & 0x3F];
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    Base64Writer writer(out);
+    for (const std::uint8_t byte : bytes) {
+        writer.Put(byte);
     }
-    const std::size_t left = bytes.size() - at;
-    if (left > 0) {
-        const std::uint32_t group = (bytes[at] << 16) | (left == 2 ? bytes[at + 1] << 8 : 0);
-        *write++ = alphabet[(group >> 18) & 0x3F];
-        *write++ = alphabet[(group >> 12) & 0x3F];
-        if (left == 2) {
-            *write++ = alphabet[(group >> 6) & 0x3F];
-        }
-        // The rest of the group is the "=" padding the string was filled with.
-    }
+    writer.Finish();
     return out;
 }
 

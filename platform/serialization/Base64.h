@@ -14,6 +14,23 @@ namespace Platform::Serialization {
 // The Base64 text of bytes; its length is always a multiple of four.
 std::string EncodeBase64(std::span<const std::uint8_t> bytes);
 
+// Appends the Base64 text of bytes given one at a time to a string the caller
+// keeps, so bytes made on the fly need no buffer of their own. The text is
+// that of EncodeBase64 for the same bytes once Finish() has run.
+class Base64Writer {
+public:
+    explicit Base64Writer(std::string& out) : out_(out) {}
+
+    void Put(std::uint8_t byte);
+    // Writes the last, partial group with its "=" padding. Call it once, last.
+    void Finish();
+
+private:
+    std::string& out_;
+    std::uint32_t group_ = 0;
+    int held_ = 0;  // bytes in group_, 0 to 2
+};
+
 // The bytes of Base64 text. Strict: the text must be canonical, exactly what
 // EncodeBase64 gives for some bytes; whitespace, a length that is not a
 // multiple of four, a character outside the alphabet, misplaced padding or

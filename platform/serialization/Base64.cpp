@@ -1,7 +1,5 @@
 #include "platform/serialization/Base64.h"
 
-#include <array>
-
 #include "platform/serialization/SerializationError.h"
 
 namespace Platform::Serialization {
@@ -36,28 +34,36 @@ std::uint8_t SextetAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-void Base64Writer::Put(std::uint8_t byte) {
-    group_ = (group_ << 8) | byte;
-    if (++held_ < 3) {
-        return;
+void Base64Writer::WriteGroups() {
+    const std::size_t groups = heldCount_ / 3;
+    const std::size_t at = out_.size();
+    out_.resize(at + groups * 4);
+    char* write = out_.data() + at;
+    const std::uint8_t* read = held_.data();
+    for (std::size_t group = 0; group < groups; ++group, read += 3) {
+        const std::uint32_t bits = (read[0] << 16) | (read[1] << 8) | read[2];
+        *write++ = alphabet[(bits >> 18) & 0x3F];
+        *write++ = alphabet[(bits >> 12) & 0x3F];
+        *write++ = alphabet[(bits >> 6) & 0x3F];
+        *write++ = alphabet[bits & 0x3F];
     }
-    const char quartet[] = {alphabet[(group_ >> 18) & 0x3F], alphabet[(group_ >> 12) & 0x3F],
-                            alphabet[(group_ >> 6) & 0x3F], alphabet[group_ & 0x3F]};
-    out_.append(quartet, 4);
-    group_ = 0;
-    held_ = 0;
+    const std::size_t left = heldCount_ - groups * 3;
+    for (std::size_t i = 0; i < left; ++i) {
+        held_[i] = read[i];
+    }
+    heldCount_ = left;
 }
 
 void Base64Writer::Finish() {
-    if (held_ == 0) {
+    WriteGroups();
+    if (heldCount_ == 0) {
         return;
     }
-    const std::uint32_t group = group_ << (8 * (3 - held_));
-    const char quartet[] = {alphabet[(group >> 18) & 0x3F], alphabet[(group >> 12) & 0x3F],
-                            held_ == 2 ? alphabet[(group >> 6) & 0x3F] : '=', '='};
-    out_.append(quartet, 4);
-    group_ = 0;
-    held_ = 0;
+    const std::uint32_t bits = (held_[0] << 16) | (heldCount_ == 2 ? held_[1] << 8 : 0);
+    const char last[] = {alphabet[(bits >> 18) & 0x3F], alphabet[(bits >> 12) & 0x3F],
+                         heldCount_ == 2 ? alphabet[(bits >> 6) & 0x3F] : '=', '='};
+    out_.append(last, 4);
+    heldCount_ = 0;
 }
 
 std::string EncodeBase64(std::span<const std::uint8_t> bytes) {

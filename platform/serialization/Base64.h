@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,14 +23,23 @@ class Base64Writer {
 public:
     explicit Base64Writer(std::string& out) : out_(out) {}
 
-    void Put(std::uint8_t byte);
-    // Writes the last, partial group with its "=" padding. Call it once, last.
+    void Put(std::uint8_t byte) {
+        held_[heldCount_++] = byte;
+        if (heldCount_ == held_.size()) {
+            WriteGroups();
+        }
+    }
+    // Writes what is held, the last, partial group with its "=" padding. Call it once, last.
     void Finish();
 
 private:
+    // Encodes the whole groups of three held bytes, keeping the rest.
+    void WriteGroups();
+
     std::string& out_;
-    std::uint32_t group_ = 0;
-    int held_ = 0;  // bytes in group_, 0 to 2
+    // Bytes are encoded a block at a time, in a tight loop.
+    std::array<std::uint8_t, 192> held_{};
+    std::size_t heldCount_ = 0;
 };
 
 // The bytes of Base64 text. Strict: the text must be canonical, exactly what

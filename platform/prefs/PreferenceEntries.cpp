@@ -40,7 +40,14 @@ int PreferenceEntries::GetInt(std::string_view key) const {
 
 void PreferenceEntries::SetString(std::string_view key, std::string_view value) {
     RequireUtf8(value, "text");
-    Slot(key)->second = std::string(value);
+    Value& slot = Slot(key)->second;
+    // A text replacing a text goes into the memory it held, so a record saved
+    // again and again under its key allocates nothing once its text fits.
+    if (auto* text = std::get_if<std::string>(&slot)) {
+        text->assign(value);
+    } else {
+        slot = std::string(value);
+    }
 }
 
 void PreferenceEntries::SetInt(std::string_view key, int value) {

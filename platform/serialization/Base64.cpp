@@ -1,7 +1,5 @@
 #include "platform/serialization/Base64.h"
 
-#include <array>
-
 #include "platform/serialization/SerializationError.h"
 
 namespace Platform::Serialization {
@@ -36,27 +34,46 @@ std::uint8_t SextetAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+void Base64Writer::WriteGroups() {
+    const std::size_t groups = heldCount_ / 3;
+    const std::size_t at = out_.size();
+    out_.resize(at + groups * 4);
+    char* write = out_.data() + at;
+    const std::uint8_t* read = held_.data();
+    for (std::size_t group = 0; group < groups; ++group, read += 3) {
+        const std::uint32_t bits = (read[0] << 16) | (read[1] << 8) | read[2];
+        *write++ = alphabet[(bits >> 18) & 0x3F];
+        *write++ = alphabet[(bits >> 12) & 0x3F];
+        *write++ = alphabet[(bits >> 6) & 0x3F];
+        *write++ = alphabet[bits & 0x3F];
+    }
+    const std::size_t left = heldCount_ - groups * 3;
+    for (std::size_t i = 0; i < left; ++i) {
+        held_[i] = read[i];
+    }
+    heldCount_ = left;
+}
+
+void Base64Writer::Finish() {
+    WriteGroups();
+    if (heldCount_ == 0) {
+        return;
+    }
+    const std::uint32_t bits = (held_[0] << 16) | (heldCount_ == 2 ? held_[1] << 8 : 0);
+    const char last[] = {alphabet[(bits >> 18) & 0x3F], alphabet[(bits >> 12) & 0x3F],
+                         heldCount_ == 2 ? alphabet[(bits >> 6) & 0x3F] : '=', '='};
+    out_.append(last, 4);
+    heldCount_ = 0;
+}
+
 std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
-    std::string out((bytes.size() + 2) / 3 * 4, '=');
-    char* write = out.data();
-    std::size_t at = 0;
-    for (; at + 3 <= bytes.size(); at += 3) {
-        const std::uint32_t group = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
-        *write++ = alphabet[(group >> 18) & 0x3F];
-        *write++ = alphabet[(group >> 12) & 0x3F];
-        *write++ = alphabet[(group >> 6) & 0x3F];
-        *write++ = alphabet[group & 0x3F];
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    Base64Writer writer(out);
+    for (const std::uint8_t byte : bytes) {
+        writer.Put(byte);
     }
-    const std::size_t left = bytes.size() - at;
-    if (left > 0) {
-        const std::uint32_t group = (bytes[at] << 16) | (left == 2 ? bytes[at + 1] << 8 : 0);
-        *write++ = alphabet[(group >> 18) & 0x3F];
-        *write++ = alphabet[(group >> 12) & 0x3F];
-        if (left == 2) {
-            *write++ = alphabet[(group >> 6) & 0x3F];
-        }
-        // The rest of the group is the "=" padding the string was filled with.
-    }
+    writer.Finish();
     return out;
 }
 

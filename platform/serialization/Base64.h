@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +15,32 @@ namespace Platform::Serialization {
 
 // The Base64 text of bytes; its length is always a multiple of four.
 std::string EncodeBase64(std::span<const std::uint8_t> bytes);
+
+// Appends the Base64 text of bytes given one at a time to a string the caller
+// keeps, so bytes made on the fly need no buffer of their own. The text is
+// that of EncodeBase64 for the same bytes once Finish() has run.
+class Base64Writer {
+public:
+    explicit Base64Writer(std::string& out) : out_(out) {}
+
+    void Put(std::uint8_t byte) {
+        held_[heldCount_++] = byte;
+        if (heldCount_ == held_.size()) {
+            WriteGroups();
+        }
+    }
+    // Writes what is held, the last, partial group with its "=" padding. Call it once, last.
+    void Finish();
+
+private:
+    // Encodes the whole groups of three held bytes, keeping the rest.
+    void WriteGroups();
+
+    std::string& out_;
+    // Bytes are encoded a block at a time, in a tight loop.
+    std::array<std::uint8_t, 192> held_{};
+    std::size_t heldCount_ = 0;
+};
 
 // The bytes of Base64 text. Strict: the text must be canonical, exactly what
 // EncodeBase64 gives for some bytes; whitespace, a length that is not a

@@ -23,4 +23,13 @@ std::string WriteEngineJson(const T& value) {
     return out;
 }
 
+// The same text into `out`, replacing what it held: a caller that keeps `out`
+// from one save to the next writes without allocating once it is large
+// enough. After a throw, `out` holds part of the text.
+template <class T>
+void WriteEngineJson(const T& value, std::string& out) {
+    out.clear();
+    detail::AppendValue(out, value, nullptr);
+}
+
 }  // namespace Platform::Serialization

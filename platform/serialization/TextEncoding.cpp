@@ -91,39 +91,18 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
     return std::nullopt;
 }
 
+namespace detail {
+void ThrowInvalidUtf8At(std::size_t at) {
+    throw EncodingError("text is not valid UTF-8 at byte " + std::to_string(at));
+}
+}  // namespace detail
+
 std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
     // Never more than two bytes per byte of UTF-8: one unit per ASCII byte, one
     // per two- or three-byte sequence, two per four-byte sequence.
-    std::vector<std::uint8_t> out(text.size() * 2);
-    std::uint8_t* write = out.data();
-    const auto putUnit = [&write](char32_t unit) {
-        *write++ = static_cast<std::uint8_t>(unit & 0xFF);
-        *write++ = static_cast<std::uint8_t>(unit >> 8);
-    };
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80) {
-            *write++ = lead;
-            *write++ = 0;
-            ++at;
-            continue;
-        }
-        const std::optional<Utf8Sequence> sequence = DecodeUtf8At(text, at);
-        if (!sequence) {
-            throw EncodingError("text is not valid UTF-8 at byte " + std::to_string(at));
-        }
-        at += sequence->length;
-        const char32_t codePoint = sequence->codePoint;
-        if (codePoint < 0x10000) {
-            putUnit(codePoint);
-        } else {
-            const char32_t offset = codePoint - 0x10000;
-            putUnit(0xD800 + (offset >> 10));
-            putUnit(0xDC00 + (offset & 0x3FF));
-        }
-    }
-    out.resize(static_cast<std::size_t>(write - out.data()));
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() * 2);
+    ForEachUtf16LeByte(text, [&out](std::uint8_t byte) { out.push_back(byte); });
     return out;
 }
 

@@ -45,6 +45,47 @@ inline bool IsValidUtf8(std::string_view text) noexcept {
 // no byte-order mark. Throws EncodingError when text is not valid UTF-8.
 std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text);
 
+// Calls put(std::uint8_t) for each of the UTF-16LE bytes of UTF-8 text, in
+// order, as Utf8ToUtf16Le gives them, without a buffer for them. Throws
+// EncodingError at the first byte that breaks UTF-8, the bytes before it put.
+template <class Put>
+void ForEachUtf16LeByte(std::string_view text, Put&& put);
+
+namespace detail {
+[[noreturn]] void ThrowInvalidUtf8At(std::size_t at);
+}  // namespace detail
+
+template <class Put>
+void ForEachUtf16LeByte(std::string_view text, Put&& put) {
+    const auto putUnit = [&put](char32_t unit) {
+        put(static_cast<std::uint8_t>(unit & 0xFF));
+        put(static_cast<std::uint8_t>(unit >> 8));
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            put(static_cast<std::uint8_t>(lead));
+            put(std::uint8_t{0});
+            ++at;
+            continue;
+        }
+        const std::optional<Utf8Sequence> sequence = DecodeUtf8At(text, at);
+        if (!sequence) {
+            detail::ThrowInvalidUtf8At(at);
+        }
+        at += sequence->length;
+        const char32_t codePoint = sequence->codePoint;
+        if (codePoint < 0x10000) {
+            putUnit(codePoint);
+        } else {
+            const char32_t offset = codePoint - 0x10000;
+            putUnit(0xD800 + (offset >> 10));
+            putUnit(0xDC00 + (offset & 0x3FF));
+        }
+    }
+}
+
 // The UTF-8 text of UTF-16LE bytes (no byte-order mark expected; a leading
 // U+FEFF is kept as a character). Throws EncodingError for an odd number of
 // bytes or an unpaired surrogate.

@@ -26,7 +26,8 @@ std::string DataManager::UnreadableKey(std::string_view key, int index) {
 
 void DataManager::Store(std::string_view key, const std::string& json) {
     if (dataSettings_->ConvertToByteCode()) {
-        preferences_.SetString(key, Platform::Serialization::EncodeByteCode(json));
+        Platform::Serialization::EncodeByteCode(json, entry_);
+        preferences_.SetString(key, entry_);
         return;
     }
     if (dataSettings_->LogSaveEvent()) {

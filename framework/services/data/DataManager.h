@@ -64,8 +64,9 @@ public:
     const Settings::DataSettings& DataSettings() const { return *dataSettings_; }
 
 private:
+    // The record's JSON text by the settings' writer, into `out`.
     template <class T>
-    std::string WriteJson(const T& data) const;
+    void WriteJson(const T& data, std::string& out) const;
 
     // Wraps (or logs) the JSON text as the settings say and stores it.
     void Store(std::string_view key, const std::string& json);
@@ -78,11 +79,17 @@ private:
 
     std::shared_ptr<const Settings::DataSettings> dataSettings_;
     Platform::Preferences& preferences_;
+    // The last save's JSON text and wrapped entry, kept so that their memory
+    // serves the next save: a save every second allocates nothing once they
+    // have grown to the records' sizes.
+    std::string json_;
+    std::string entry_;
 };
 
 template <class T>
 void DataManager::Save(std::string_view key, const T& data) {
-    Store(key, WriteJson(data));
+    WriteJson(data, json_);
+    Store(key, json_);
 }
 
 template <class T>
@@ -114,11 +121,12 @@ T DataManager::Load(std::string_view key, T def) {
 }
 
 template <class T>
-std::string DataManager::WriteJson(const T& data) const {
+void DataManager::WriteJson(const T& data, std::string& out) const {
     if (dataSettings_->JsonType() == Settings::JsonType::General) {
-        return Platform::Serialization::WriteGeneralJson(data);
+        out = Platform::Serialization::WriteGeneralJson(data);
+        return;
     }
-    return Platform::Serialization::WriteEngineJson(data);
+    Platform::Serialization::WriteEngineJson(data, out);
 }
 
 }  // namespace Modules::Data::Managers

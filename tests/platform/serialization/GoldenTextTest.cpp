@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -119,6 +120,38 @@ TEST(GoldenText, BothStoredFormsOfARecord) {
     EXPECT_EQ(ParseJson<PlayerData>(DecodeByteCode(wrapped)), player);
     EXPECT_EQ(EncodeByteCode(WriteEngineJson(GameData{133497504000000000})),
               "ewAiAGwAYQBzAHQARQB4AGkAdAAiADoAMQAzADMANAA5ADcANQAwADQAMAAwADAAMAAwADAAMAAwADAAfQA=");
+}
+
+TEST(GoldenText, BufferFormsGiveTheSameBytesInPlaceOfWhatTheBufferHeld) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> write;
+        std::string json;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"player", [](std::string& out) { WriteEngineJson(GoldenPlayer(), out); },
+         WriteEngineJson(GoldenPlayer()), EncodeByteCode(WriteEngineJson(GoldenPlayer()))},
+        {"tasks", [](std::string& out) { WriteEngineJson(GoldenTasks(), out); },
+         WriteEngineJson(GoldenTasks()), EncodeByteCode(WriteEngineJson(GoldenTasks()))},
+        {"game", [](std::string& out) { WriteEngineJson(GameData{133497504000000000}, out); },
+         "{\"lastExit\":133497504000000000}",
+         "ewAiAGwAYQBzAHQARQB4AGkAdAAiADoAMQAzADMANAA5ADcANQAwADQAMAAwADAAMAAwADAAMAAwADAAfQA="},
+        {"empty object", [](std::string& out) { out = "{}"; }, "{}", "ewB9AA=="},
+    };
+    // Buffers kept from one save to the next, as a data manager keeps them,
+    // holding a longer text at first.
+    std::string json(500, '#');
+    std::string entry(1000, '#');
+    const char* const entryMemory = entry.data();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.write(json);
+        EXPECT_EQ(json, test.json);
+        EncodeByteCode(json, entry);
+        EXPECT_EQ(entry, test.entry);
+        EXPECT_EQ(entry.data(), entryMemory) << "the entry fits the memory the buffer holds";
+    }
 }
 
 TEST(GoldenText, WritersEscapeTextAlike) {

@@ -20,15 +20,14 @@ ModelPtr FindFirst(const std::vector<ModelPtr>& models, Key key) {
     return found == models.end() ? nullptr : *found;
 }
 
-// The data of every model, in list order.
+// Puts the data of every model, in list order, in place of what `data` held,
+// in its memory: the saved lists take no new memory while their lengths stay.
 template <class Data, class ModelPtr>
-std::vector<Data> DataOf(const std::vector<ModelPtr>& models) {
-    std::vector<Data> data;
-    data.reserve(models.size());
+void CopyDataOf(const std::vector<ModelPtr>& models, std::vector<Data>& data) {
+    data.clear();
     for (const ModelPtr& model : models) {
         data.push_back(model->data);
     }
-    return data;
 }
 
 bool IsFinite(float value) {
@@ -190,12 +189,12 @@ PlayerCurrencyController::ResourceModelPtr PlayerCurrencyController::FindResourc
 }
 
 void PlayerCurrencyController::SaveCurrencies() {
-    playerDataController_.PlayerData().currencies = DataOf<CurrencyData>(currencies_);
+    CopyDataOf(currencies_, playerDataController_.PlayerData().currencies);
     playerDataController_.Save();
 }
 
 void PlayerCurrencyController::SaveResources() {
-    playerDataController_.PlayerData().resources = DataOf<ResourceData>(resources_);
+    CopyDataOf(resources_, playerDataController_.PlayerData().resources);
     playerDataController_.Save();
 }
 

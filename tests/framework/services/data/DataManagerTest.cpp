@@ -388,6 +388,9 @@ TEST_F(DataManagerTest, ARecordThatWouldNotLoadAgainIsNotSaved) {
 
     EXPECT_THROW(data.Save(kPlayerKey, broken), Platform::Serialization::WriteError);
     EXPECT_EQ(data.Load(kPlayerKey, PlayerData{}), SamplePlayer());
+    // The text the failed save had begun is not part of the next one.
+    data.Save(kGameKey, GameData{1});
+    EXPECT_EQ(store.GetString(kGameKey), Platform::Serialization::EncodeByteCode(R"({"lastExit":1})"));
 }
 
 TEST_F(DataManagerTest, MissingSettingsAreRefused) {

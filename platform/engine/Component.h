@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/ComponentClass.h"
 #include "platform/engine/Handle.h"
 
 namespace Platform {
@@ -56,7 +57,14 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    GameObject* owner_ = nullptr;  // the owner outlives its components
+    // This component as a T, or null: the typed look-up of its concrete class.
+    template <class T>
+    T* As() {
+        return class_ != nullptr ? class_->Cast<T>(*this) : dynamic_cast<T*>(this);
+    }
+
+    GameObject* owner_ = nullptr;      // the owner outlives its components
+    ComponentClass* class_ = nullptr;  // the record of its concrete class, set when attached
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

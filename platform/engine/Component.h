@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/ComponentClass.h"
@@ -52,6 +53,17 @@ protected:
     virtual void OnFixedUpdate() {}
     virtual void OnAfterFrame() {}
     virtual void OnDestroyed() {}
+
+    // Copying an object's components (Scene::Clone). A class that can be copied
+    // gives a new, unattached component of its own class; null (the default)
+    // says it cannot, and the object is then built from its template instead.
+    virtual std::shared_ptr<Component> NewOfSameClass() const { return nullptr; }
+    // Runs on the attached copy, once every component of the copy exists and
+    // before any creation hook: takes `source`'s values as its template entry
+    // would have set them. `counterpart` gives the copy's component standing
+    // where a component of the source's object stands (null for any other).
+    using Counterpart = std::function<Component*(const Component&)>;
+    virtual void CopyFrom(const Component& /*source*/, const Counterpart& /*counterpart*/) {}
 
 private:
     friend class GameObject;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/FrameWork.h"
 
@@ -212,6 +213,7 @@ void Scene::MarkForDestruction(GameObject& object) {
 void Scene::Destroy(Component& component) {
     component.destroying_ = true;
     destroyRequested_ = true;
+    componentDestroyRequested_ = true;
 }
 
 void Scene::Clear() {
@@ -285,8 +287,11 @@ void Scene::DestroyPending() {
     while (destroyRequested_) {
         destroyRequested_ = false;
 
-        // Components destroyed on their own, on objects that stay.
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
+        // Components destroyed on their own, on objects that stay (only Destroy of
+        // a component makes them: a destroyed object takes its components along).
+        // A hook below that destroys a component asks for the next round.
+        const bool componentsToRemove = std::exchange(componentDestroyRequested_, false);
+        for (std::size_t i = 0; componentsToRemove && i < objects_.size(); ++i) {
             GameObject& object = *objects_[i];
             if (object.destroying_) {
                 continue;

@@ -91,6 +91,7 @@ private:
     std::vector<std::function<void()>> afterBuild_;
     int buildDepth_ = 0;
     bool destroyRequested_ = false;
+    bool componentDestroyRequested_ = false;  // by Destroy(Component&), since the last pass
 };
 
 }  // namespace Platform

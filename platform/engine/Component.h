@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "platform/engine/ComponentClass.h"
 #include "platform/engine/Handle.h"
 
 namespace Platform {
@@ -52,11 +54,29 @@ protected:
     virtual void OnAfterFrame() {}
     virtual void OnDestroyed() {}
 
+    // Copying an object's components (Scene::Clone). A class that can be copied
+    // gives a new, unattached component of its own class; null (the default)
+    // says it cannot, and the object is then built from its template instead.
+    virtual std::shared_ptr<Component> NewOfSameClass() const { return nullptr; }
+    // Runs on the attached copy, once every component of the copy exists and
+    // before any creation hook: takes `source`'s values as its template entry
+    // would have set them. `counterpart` gives the copy's component standing
+    // where a component of the source's object stands (null for any other).
+    using Counterpart = std::function<Component*(const Component&)>;
+    virtual void CopyFrom(const Component& /*source*/, const Counterpart& /*counterpart*/) {}
+
 private:
     friend class GameObject;
     friend class Scene;
 
-    GameObject* owner_ = nullptr;  // the owner outlives its components
+    // This component as a T, or null: the typed look-up of its concrete class.
+    template <class T>
+    T* As() {
+        return class_ != nullptr ? class_->Cast<T>(*this) : dynamic_cast<T*>(this);
+    }
+
+    GameObject* owner_ = nullptr;      // the owner outlives its components
+    ComponentClass* class_ = nullptr;  // the record of its concrete class, set when attached
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -42,8 +42,9 @@ void GameObject::SetActive(bool active) {
     }
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+void GameObject::Attach(std::shared_ptr<Component> component, ComponentClass& componentClass) {
     component->owner_ = this;
+    component->class_ = &componentClass;
     Component& added = *component;
     components_.push_back(std::move(component));
     scene_.RequestCreation(added);

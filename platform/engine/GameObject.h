@@ -47,17 +47,20 @@ public:
     requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& result = *component;
-        Attach(component);
+        Attach(component, ComponentClass::Of<T>());
         return result;
     }
 
-    // The first component that is a T or derives from T, or null.
+    // The first component that is a T or derives from T, or null. The answer for
+    // each component comes from its concrete class's record (see ComponentClass),
+    // so the look-up compares no type names once a class has been asked about.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get());
-                match != nullptr && !component->destroying_) {
-                return match;
+            if (!component->destroying_) {
+                if (T* match = component->As<T>()) {
+                    return match;
+                }
             }
         }
         return nullptr;
@@ -68,9 +71,10 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get());
-                match != nullptr && !component->destroying_) {
-                result.push_back(match);
+            if (!component->destroying_) {
+                if (T* match = component->As<T>()) {
+                    result.push_back(match);
+                }
             }
         }
         return result;
@@ -105,7 +109,7 @@ public:
 private:
     friend class Scene;
 
-    void Attach(std::shared_ptr<Component> component);
+    void Attach(std::shared_ptr<Component> component, ComponentClass& componentClass);
 
     Scene& scene_;
     std::string name_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/FrameWork.h"
 
@@ -39,17 +40,73 @@ GameObject& Scene::Instantiate(const ObjectTemplate& source, Transform* parent) 
         throw;
     }
     if (--buildDepth_ == 0) {
-        // Creation hooks run only once the whole tree exists, so a component may
-        // look up its siblings and children in OnCreated.
-        std::vector<std::weak_ptr<Component>> pending;
-        pending.swap(deferredCreation_);
-        for (const auto& weak : pending) {
-            if (auto component = weak.lock(); component && component->owner_->activeInHierarchy()) {
-                RunCreation(*component);
-            }
-        }
+        RunDeferredCreation();
     }
     return *root;
+}
+
+GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototype, Transform* parent) {
+    if (!source.children.empty() || prototype.components_.size() != source.components.size()) {
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<Component>> copies;
+    copies.reserve(prototype.components_.size());
+    for (const auto& component : prototype.components_) {
+        auto copy = component->NewOfSameClass();
+        if (copy == nullptr || component->class_ == nullptr) {
+            return nullptr;
+        }
+        // A subclass that does not copy itself would come back as its base.
+        const Component& original = *component;
+        const Component& made = *copy;
+        if (typeid(made) != typeid(original)) {
+            return nullptr;
+        }
+        copies.push_back(std::move(copy));
+    }
+
+    // The same steps as building from the template, with the entries' reading
+    // replaced by the copies taking the prototype's values.
+    ++buildDepth_;
+    GameObject& object = CreateObject(source.name, parent);
+    object.active_ = source.active;
+    object.layer_ = source.layer;
+    Transform& transform = object.transform();
+    transform.SetLocalPosition(source.localPosition);
+    transform.SetLocalScale(source.localScale);
+    transform.SetLocalRotation(source.localRotation);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        object.Attach(copies[i], *prototype.components_[i]->class_);
+    }
+    const Component::Counterpart counterpart = [&prototype,
+                                                &object](const Component& original) -> Component* {
+        for (std::size_t i = 0; i < prototype.components_.size(); ++i) {
+            if (prototype.components_[i].get() == &original) {
+                return i < object.components_.size() ? object.components_[i].get() : nullptr;
+            }
+        }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        copies[i]->CopyFrom(*prototype.components_[i], counterpart);
+    }
+    if (--buildDepth_ == 0) {
+        FinishBuild();
+        RunDeferredCreation();
+    }
+    return &object;
+}
+
+void Scene::RunDeferredCreation() {
+    // Creation hooks run only once the whole tree exists, so a component may
+    // look up its siblings and children in OnCreated.
+    std::vector<std::weak_ptr<Component>> pending;
+    pending.swap(deferredCreation_);
+    for (const auto& weak : pending) {
+        if (auto component = weak.lock(); component && component->owner_->activeInHierarchy()) {
+            RunCreation(*component);
+        }
+    }
 }
 
 void Scene::AfterBuild(std::function<void()> call) {
@@ -156,6 +213,7 @@ void Scene::MarkForDestruction(GameObject& object) {
 void Scene::Destroy(Component& component) {
     component.destroying_ = true;
     destroyRequested_ = true;
+    componentDestroyRequested_ = true;
 }
 
 void Scene::Clear() {
@@ -229,8 +287,11 @@ void Scene::DestroyPending() {
     while (destroyRequested_) {
         destroyRequested_ = false;
 
-        // Components destroyed on their own, on objects that stay.
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
+        // Components destroyed on their own, on objects that stay (only Destroy of
+        // a component makes them: a destroyed object takes its components along).
+        // A hook below that destroys a component asks for the next round.
+        const bool componentsToRemove = std::exchange(componentDestroyRequested_, false);
+        for (std::size_t i = 0; componentsToRemove && i < objects_.size(); ++i) {
             GameObject& object = *objects_[i];
             if (object.destroying_) {
                 continue;

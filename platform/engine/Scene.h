@@ -35,6 +35,13 @@ public:
     // and the error goes on to the caller.
     GameObject& Instantiate(const ObjectTemplate& source, Transform* parent = nullptr);
 
+    // Like Instantiate, but copies the components of `prototype` (an object built
+    // from `source` before, in any scene) instead of reading the template's
+    // component entries again; the object's own values come from `source`.
+    // Gives null, and makes nothing, when the template has children or a
+    // component of the prototype cannot be copied (see Component::NewOfSameClass).
+    GameObject* Clone(const ObjectTemplate& source, const GameObject& prototype, Transform* parent = nullptr);
+
     // Runs `call` when the tree being instantiated is complete, before any of
     // its creation hooks: how a component set up from a template finds the other
     // objects of that template it refers to. Calls run in the order queued (also
@@ -68,6 +75,7 @@ private:
 
     GameObject& Build(const ObjectTemplate& source, Transform* parent);
     void FinishBuild();
+    void RunDeferredCreation();
     void AbandonBuild(std::size_t firstNewObject);
     void RequestCreation(Component& component);
     void RunCreation(Component& component);
@@ -83,6 +91,7 @@ private:
     std::vector<std::function<void()>> afterBuild_;
     int buildDepth_ = 0;
     bool destroyRequested_ = false;
+    bool componentDestroyRequested_ = false;  // by Destroy(Component&), since the last pass
 };
 
 }  // namespace Platform

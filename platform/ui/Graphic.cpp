@@ -24,6 +24,11 @@ bool Graphic::IsShown() const {
     return isActiveAndEnabled() && owner != nullptr && owner->IsShown();
 }
 
+void Graphic::CopyGraphicFrom(const Graphic& source) {
+    color_ = source.color_;
+    raycastTarget_ = source.raycastTarget_;
+}
+
 void Graphic::OnCreated() {
     RectTransform::Ensure(gameObject());
 }

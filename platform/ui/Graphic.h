@@ -32,6 +32,8 @@ public:
 
 protected:
     void OnCreated() override;
+    // Takes the graphic's own values (colour, raycast target) from `source`.
+    void CopyGraphicFrom(const Graphic& source);
 
 private:
     Color color_{};

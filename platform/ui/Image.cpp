@@ -38,6 +38,22 @@ Wedge FullWedge(FillMethod method, FillOrigin origin) {
 
 }  // namespace
 
+std::shared_ptr<Component> Image::NewOfSameClass() const {
+    return std::make_shared<Image>();
+}
+
+void Image::CopyFrom(const Component& source, const Counterpart& /*counterpart*/) {
+    const auto& image = static_cast<const Image&>(source);
+    CopyGraphicFrom(image);
+    sprite_ = image.sprite_;
+    type_ = image.type_;
+    fillAmount_ = image.fillAmount_;
+    fillMethod_ = image.fillMethod_;
+    fillOrigin_ = image.fillOrigin_;
+    fillClockwise_ = image.fillClockwise_;
+    pixelsPerUnitMultiplier_ = image.pixelsPerUnitMultiplier_;
+}
+
 void Image::SetFillAmount(float amount) {
     fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }

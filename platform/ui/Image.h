@@ -65,6 +65,11 @@ public:
     // The visible part; the whole rectangle (a linear shape) unless the image is filled.
     FillShape fillShape() const;
 
+protected:
+    // An image can be copied: every value above.
+    std::shared_ptr<Component> NewOfSameClass() const override;
+    void CopyFrom(const Component& source, const Counterpart& counterpart) override;
+
 private:
     std::string sprite_;
     ImageType type_ = ImageType::Simple;

@@ -33,6 +33,23 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
+std::shared_ptr<Component> RectTransform::NewOfSameClass() const {
+    return std::make_shared<RectTransform>();
+}
+
+void RectTransform::CopyFrom(const Component& source, const Counterpart& /*counterpart*/) {
+    // One change of all values ends where the setters one after another end: the
+    // last of them, the anchored position, fixes the place from the final values.
+    const auto& rect = static_cast<const RectTransform&>(source);
+    KeepingAnchoredPosition([&] {
+        anchorMin_ = rect.anchorMin_;
+        anchorMax_ = rect.anchorMax_;
+        pivot_ = rect.pivot_;
+        sizeDelta_ = rect.sizeDelta_;
+        anchoredPosition_ = rect.anchoredPosition_;
+    });
+}
+
 Vec2 RectTransform::anchoredPosition() const {
     Sync();
     return anchoredPosition_;
@@ -183,14 +200,22 @@ LayoutGroup* RectTransform::DrivingLayoutGroup() const {
 }
 
 void RectTransform::Sync() const {
-    // Lay out the nearest rectangle above first: its place is part of ours.
-    for (const Transform* above = transform().parent(); above != nullptr; above = above->parent()) {
+    SyncAndMeasure();
+}
+
+Rect RectTransform::SyncAndMeasure() const {
+    // Lay out the nearest rectangle above first: its place is part of ours. Its
+    // rectangle comes back from its own layout, so the chain above is walked
+    // once, not again for each rectangle in it.
+    const Transform* parent = transform().parent();
+    for (const Transform* above = parent; above != nullptr; above = above->parent()) {
         if (const auto* rectAbove = above->gameObject().GetComponent<RectTransform>()) {
-            rectAbove->Sync();
-            break;
+            const Rect aboveRect = rectAbove->SyncAndMeasure();
+            // Only a rectangle on the parent itself is the one we are laid out in.
+            return LayOutIn(above == parent ? aboveRect : Rect{});
         }
     }
-    LayOutIn(ParentRect());
+    return LayOutIn(Rect{});
 }
 
 Rect RectTransform::LayOutIn(const Rect& parentRect) const {

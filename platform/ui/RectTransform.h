@@ -71,6 +71,13 @@ public:
     // Writes the laid-out local position into the Transform now.
     void ApplyLayout() const;
 
+protected:
+    // A rectangle can be copied: anchors, pivot, size and anchored position,
+    // set in the order its template entry sets them, so that it is laid out
+    // under its new parent as one built from the entry is.
+    std::shared_ptr<Component> NewOfSameClass() const override;
+    void CopyFrom(const Component& source, const Counterpart& counterpart) override;
+
 private:
     friend class Canvas;
 
@@ -81,6 +88,8 @@ private:
     LayoutGroup* DrivingLayoutGroup() const;
     // Lays out the nearest rectangle above, then this one.
     void Sync() const;
+    // Sync, giving this rectangle (what rect() would give after it).
+    Rect SyncAndMeasure() const;
     // Lays out this one alone, in a parent rectangle already known; returns its own rectangle.
     Rect LayOutIn(const Rect& parentRect) const;
     Vec2 SizeIn(const Rect& parentRect) const;

@@ -20,8 +20,15 @@ Platform::GameObject& UIElementsManager::Instantiate(std::size_t templateIndex) 
     if (canvas == nullptr) {
         throw ElementSetUpError("the overlay canvas for new elements is gone");
     }
-    return canvas->gameObject().scene().Instantiate(elementsSettings_.Elements().at(templateIndex),
-                                                    &canvas->transform());
+    // Copied from the template's prepared prototype when its components can be
+    // copied (no template entry is read again); built from the template otherwise.
+    const Platform::ObjectTemplate& source = elementsSettings_.Elements().at(templateIndex);
+    Platform::Scene& scene = canvas->gameObject().scene();
+    if (Platform::GameObject* copy =
+            scene.Clone(source, prototypes_.Prototype(templateIndex), &canvas->transform())) {
+        return *copy;
+    }
+    return scene.Instantiate(source, &canvas->transform());
 }
 
 }  // namespace Modules::UI::Elements

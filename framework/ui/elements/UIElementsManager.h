@@ -24,8 +24,11 @@ public:
 };
 
 // Makes overlay elements: every request copies a template under the overlay
-// canvas and hands the new element over. It keeps nothing (no cache, no pool);
-// the element belongs to the caller, who destroys it or lets it destroy itself.
+// canvas and hands the new element over. The copy is made from the template's
+// prepared prototype (built once, see TemplatePrototypes) when its components
+// can be copied, and from the template itself otherwise. It keeps no element
+// (no cache, no pool); the element belongs to the caller, who destroys it or
+// lets it destroy itself.
 class UIElementsManager {
 public:
     using Dependencies = Platform::DI::Types<UIElementsContainer&, const ElementsSettings&>;

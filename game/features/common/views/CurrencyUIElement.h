@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ public:
 
     // Template data, set when the element's object is built.
     void SetRenderer(Platform::UI::Image& renderer);
+
+protected:
+    // An icon can be copied: its renderer becomes the copy's image standing
+    // where the source's renderer stands.
+    std::shared_ptr<Platform::Component> NewOfSameClass() const override;
+    void CopyFrom(const Platform::Component& source, const Counterpart& counterpart) override;
 
 private:
     Platform::Handle<Platform::UI::Image> renderer_;

@@ -7,6 +7,7 @@
 #include "framework/ui/elements/ElementsSettings.h"
 #include "framework/ui/elements/UIElementsContainer.h"
 #include "framework/ui/elements/UIElementsManager.h"
+#include "framework/ui/templates/TemplatePrototypes.h"
 #include "game/features/common/views/BlackoutUIElement.h"
 #include "game/features/common/views/CurrencyUIElement.h"
 #include "game/features/common/views/DestroyAfterLifetime.h"
@@ -84,6 +85,28 @@ TEST_F(ViewElementsTest, TheShippedTemplatesMakeElementsWithTheirPartsWired) {
     EXPECT_GT(text.Duration(), 0.0f);
     text.SetText("Soon");
     EXPECT_EQ(text.Label()->text(), "Soon");
+}
+
+TEST_F(ViewElementsTest, AnIconCopiedFromItsPrototypeShowsOnItsOwnImage) {
+    Elements();
+    Modules::UI::Templates::TemplatePrototypes prototypes(settings->Elements());
+    const auto index = prototypes.FindFirst<CurrencyUIElement>();
+    ASSERT_TRUE(index.has_value());
+    // The shipped icon can be copied: no template entry is read for each icon.
+    Platform::GameObject* copy =
+        scene().Clone(settings->Elements().at(*index), prototypes.Prototype(*index), &canvas.transform());
+    ASSERT_NE(copy, nullptr);
+    const auto* icon = copy->GetComponent<CurrencyUIElement>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Renderer(), copy->GetComponent<Platform::UI::Image>());
+
+    CurrencyUIElement& first = Elements().GetElement<CurrencyUIElement>();
+    CurrencyUIElement& second = Elements().GetElement<CurrencyUIElement>();
+    first.SetImage("energy");
+    second.SetImage("gold");
+    EXPECT_EQ(first.Renderer(), first.gameObject().GetComponent<Platform::UI::Image>());
+    EXPECT_EQ(first.Renderer()->sprite(), "energy");
+    EXPECT_EQ(second.Renderer()->sprite(), "gold");
 }
 
 TEST_F(ViewElementsTest, AFadingTextRisesAndFadesUnderItsTargetThenRemovesItself) {

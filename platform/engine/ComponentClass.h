@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+namespace Platform {
+
+class Component;
+
+// What one concrete component class is, as far as look-ups have asked: for each
+// class T asked about, whether an object of this class is a T and where its T
+// part sits. The first question about a T runs a dynamic_cast; every later one,
+// for any object of the class, compares one key per class asked about, without
+// walking the class hierarchy (whose type names the runtime compares as strings).
+//
+// An object's T part lies at the same distance from its start in every object of
+// one concrete class, so one answer serves them all. Main thread only, like the
+// scene the components live in.
+class ComponentClass {
+public:
+    // The record of the concrete class C (made on the first call).
+    template <class C>
+    static ComponentClass& Of() {
+        static ComponentClass record;
+        return record;
+    }
+
+    // `component` as a T, or null when it is not one. `component` must be an
+    // object whose concrete class is the one of this record.
+    template <class T>
+    T* Cast(Component& component) {
+        using Plain = std::remove_cv_t<T>;
+        const Key key = KeyOf<Plain>();
+        auto* start = reinterpret_cast<std::byte*>(&component);
+        for (const Answer& answer : answers_) {
+            if (answer.key == key) {
+                return answer.isA ? reinterpret_cast<Plain*>(start + answer.offset) : nullptr;
+            }
+        }
+        Plain* match = dynamic_cast<Plain*>(&component);
+        answers_.push_back(Answer{key, match != nullptr,
+                                  match != nullptr ? reinterpret_cast<std::byte*>(match) - start : 0});
+        return match;
+    }
+
+    // How many classes this record has answered for (each asked once, then kept).
+    std::size_t answerCount() const { return answers_.size(); }
+
+private:
+    // One address per class asked about: two classes never share one.
+    using Key = const void*;
+    template <class T>
+    static Key KeyOf() {
+        static const char key = 0;
+        return &key;
+    }
+
+    struct Answer {
+        Key key;
+        bool isA;
+        std::ptrdiff_t offset;  // of the T part from the start of the component
+    };
+
+    ComponentClass() = default;
+
+    std::vector<Answer> answers_;
+};
+
+}  // namespace Platform

@@ -68,6 +68,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ComponentClass;  // reads which frame hooks a class overrides
 
     // This component as a T, or null: the typed look-up of its concrete class.
     template <class T>

@@ -8,6 +8,9 @@ namespace Platform {
 
 class Component;
 
+// The per-frame hooks of a component, as flags.
+enum class FrameCall : unsigned char { FixedUpdate = 1, Update = 2, AfterFrame = 4 };
+
 // What one concrete component class is, as far as look-ups have asked: for each
 // class T asked about, whether an object of this class is a T and where its T
 // part sits. The first question about a T runs a dynamic_cast; every later one,
@@ -22,9 +25,14 @@ public:
     // The record of the concrete class C (made on the first call).
     template <class C>
     static ComponentClass& Of() {
-        static ComponentClass record;
+        static ComponentClass record(FrameCallsOf<C>());
         return record;
     }
+
+    // Whether the class has its own `call` hook; the scene calls a hook only on
+    // components of classes that have one, so the many that do nothing each frame
+    // cost the frame nothing.
+    bool Runs(FrameCall call) const { return (frameCalls_ & static_cast<unsigned>(call)) != 0; }
 
     // `component` as a T, or null when it is not one. `component` must be an
     // object whose concrete class is the one of this record.
@@ -62,9 +70,33 @@ private:
         std::ptrdiff_t offset;  // of the T part from the start of the component
     };
 
-    ComponentClass() = default;
+    explicit ComponentClass(unsigned frameCalls) : frameCalls_(frameCalls) {}
+
+    // The frame hooks C overrides, somewhere between Component and C. A hook counts as
+    // overridden unless the member C names is Component's own; one this class cannot
+    // even name (declared private or protected in a class below Component) is an
+    // override too, so a doubt always leaves the hook called.
+    template <class C>
+    static constexpr unsigned FrameCallsOf() {
+        unsigned calls = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&C::OnFixedUpdate), void (Component::*)()>;
+                      }) {
+            calls |= static_cast<unsigned>(FrameCall::FixedUpdate);
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&C::OnUpdate), void (Component::*)()>; }) {
+            calls |= static_cast<unsigned>(FrameCall::Update);
+        }
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&C::OnAfterFrame), void (Component::*)()>;
+                      }) {
+            calls |= static_cast<unsigned>(FrameCall::AfterFrame);
+        }
+        return calls;
+    }
 
     std::vector<Answer> answers_;
+    unsigned frameCalls_;
 };
 
 }  // namespace Platform

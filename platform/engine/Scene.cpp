@@ -252,7 +252,7 @@ void Scene::RunFirstFrameCalls() {
 }
 
 template <class Call>
-void Scene::ForEachRunningComponent(Call call) {
+void Scene::ForEachRunningComponent(FrameCall hook, Call call) {
     // Walked by index with the sizes read again after each call: objects and
     // components created during the walk are appended, and destruction waits
     // for the end of the frame, so nothing moves under the walk.
@@ -261,6 +261,7 @@ void Scene::ForEachRunningComponent(Call call) {
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
             Component* component = object->components_[j].get();
             if (component->started_ && component->enabled_ && !component->destroying_ &&
+                (component->class_ == nullptr || component->class_->Runs(hook)) &&
                 object->activeInHierarchy()) {
                 // A component that throws misses the rest of this call; the others go on.
                 Component& running = *component;
@@ -271,15 +272,15 @@ void Scene::ForEachRunningComponent(Call call) {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachRunningComponent([](Component& component) { component.OnFixedUpdate(); });
+    ForEachRunningComponent(FrameCall::FixedUpdate, [](Component& component) { component.OnFixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachRunningComponent([](Component& component) { component.OnUpdate(); });
+    ForEachRunningComponent(FrameCall::Update, [](Component& component) { component.OnUpdate(); });
 }
 
 void Scene::RunAfterFrame() {
-    ForEachRunningComponent([](Component& component) { component.OnAfterFrame(); });
+    ForEachRunningComponent(FrameCall::AfterFrame, [](Component& component) { component.OnAfterFrame(); });
 }
 
 void Scene::DestroyPending() {

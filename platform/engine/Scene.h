@@ -82,7 +82,7 @@ private:
     void RunCreationFor(GameObject& object);
     void MarkForDestruction(GameObject& object);
     template <class Call>
-    void ForEachRunningComponent(Call call);
+    void ForEachRunningComponent(FrameCall hook, Call call);
 
     std::string name_;
     std::vector<std::shared_ptr<GameObject>> objects_;

@@ -17,7 +17,7 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() {
     for (Transform* child : transform_.children_) {
-        child->parent_ = nullptr;
+        child->LoseParent();
     }
     transform_.children_.clear();
     transform_.Detach();

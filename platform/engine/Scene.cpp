@@ -328,7 +328,7 @@ void Scene::DestroyPending() {
         }
         for (const auto& object : doomed) {
             for (Transform* child : object->transform_.children_) {
-                child->parent_ = nullptr;
+                child->LoseParent();
             }
             object->transform_.children_.clear();
             object->transform_.Detach();

@@ -1,58 +1,8 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace Platform {
-namespace {
-
-struct Affine {
-    // x' = a*x + c*y + tx ; y' = b*x + d*y + ty ; z' = sz*z + tz
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
-
-    static Affine Local(Vec3 position, float degrees, Vec3 scale) {
-        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-        const float cosine = std::cos(radians);
-        const float sine = std::sin(radians);
-        return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y,
-                position.x,       position.y,     scale.z,         position.z};
-    }
-
-    Affine Then(const Affine& child) const {
-        return {a * child.a + c * child.b,
-                b * child.a + d * child.b,
-                a * child.c + c * child.d,
-                b * child.c + d * child.d,
-                a * child.tx + c * child.ty + tx,
-                b * child.tx + d * child.ty + ty,
-                sz * child.sz,
-                sz * child.tz + tz};
-    }
-
-    Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
-
-    Vec3 ApplyInverse(Vec3 p) const {
-        const float determinant = a * d - b * c;
-        if (determinant == 0.0f || sz == 0.0f) {
-            return {};
-        }
-        const float x = p.x - tx;
-        const float y = p.y - ty;
-        return {(d * x - c * y) / determinant, (-b * x + a * y) / determinant, (p.z - tz) / sz};
-    }
-};
-
-Affine WorldOf(const Transform& transform) {
-    const Affine local =
-        Affine::Local(transform.localPosition(), transform.localRotation(), transform.localScale());
-    if (transform.parent() == nullptr) {
-        return local;
-    }
-    return WorldOf(*transform.parent()).Then(local);
-}
-
-}  // namespace
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
@@ -67,6 +17,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     Detach();
     parent_ = parent;
+    InvalidateWorld();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
@@ -94,6 +45,33 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    InvalidateWorld();
+}
+
+void Transform::LoseParent() {
+    parent_ = nullptr;
+    InvalidateWorld();
+}
+
+void Transform::InvalidateWorld() {
+    // A valid world value implies a valid parent's, so below an invalid one every
+    // value is invalid already: the walk stops there.
+    if (!worldValid_) {
+        return;
+    }
+    worldValid_ = false;
+    for (Transform* child : children_) {
+        child->InvalidateWorld();
+    }
+}
+
+const Affine& Transform::World() const {
+    if (!worldValid_) {
+        const Affine local = Affine::Local(localPosition_, localRotation_, localScale_);
+        world_ = parent_ == nullptr ? local : parent_->World().Then(local);
+        worldValid_ = true;
+    }
+    return world_;
 }
 
 std::size_t Transform::GetSiblingIndex() const {
@@ -130,11 +108,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 Vec3 Transform::position() const {
-    return WorldOf(*this).Apply({});
+    return World().Apply({});
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
+    SetLocalPosition(parent_ == nullptr ? world : parent_->InverseTransformPoint(world));
 }
 
 float Transform::rotation() const {
@@ -149,11 +127,11 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return WorldOf(*this).Apply(local);
+    return World().Apply(local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return WorldOf(*this).ApplyInverse(world);
+    return World().ApplyInverse(world);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/math/Affine.h"
 #include "platform/math/Vector.h"
 
 namespace Platform {
@@ -41,11 +42,11 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 value) { localPosition_ = value; }
+    void SetLocalPosition(Vec3 value) { SetLocal(localPosition_, value); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 value) { localScale_ = value; }
+    void SetLocalScale(Vec3 value) { SetLocal(localScale_, value); }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) { SetLocal(localRotation_, degrees); }
 
     // World-space values.
     Vec3 position() const;
@@ -62,6 +63,21 @@ private:
     friend class GameObject;
 
     void Detach();
+    // Drops the parent link without touching the parent (which is going).
+    void LoseParent();
+
+    // The world transform, kept until this object's or an ancestor's local values or
+    // parent change: most objects do not move in a frame, and reading a world value
+    // then costs no walk up the hierarchy.
+    const Affine& World() const;
+    void InvalidateWorld();
+    template <class T>
+    void SetLocal(T& field, T value) {
+        if (!(field == value)) {
+            field = value;
+            InvalidateWorld();
+        }
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -69,6 +85,8 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_ = Vec3::One();
     float localRotation_ = 0.0f;
+    mutable Affine world_;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace Platform

@@ -47,6 +47,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, ComponentClass& co
     component->class_ = &componentClass;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     scene_.RequestCreation(added);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -104,6 +105,10 @@ public:
     bool IsDestroying() const { return destroying_; }
 
     std::size_t componentCount() const { return components_.size(); }
+
+    // Changes whenever a component is added to this object or destroyed: what a
+    // look-up of its components found stays true while this stays the same.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
     Component& GetComponentAt(std::size_t index) const { return *components_.at(index); }
 
 private:
@@ -118,6 +123,7 @@ private:
     bool active_ = true;
     bool destroying_ = false;
     std::vector<std::shared_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
 };
 
 }  // namespace Platform

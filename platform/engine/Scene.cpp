@@ -212,6 +212,9 @@ void Scene::MarkForDestruction(GameObject& object) {
 
 void Scene::Destroy(Component& component) {
     component.destroying_ = true;
+    if (component.owner_ != nullptr) {
+        ++component.owner_->componentsVersion_;
+    }
     destroyRequested_ = true;
     componentDestroyRequested_ = true;
 }

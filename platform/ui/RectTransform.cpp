@@ -185,8 +185,18 @@ Vec2 RectTransform::AnchorReference(Rect parentRect) const {
     return {parentRect.x + point.x * parentRect.width, parentRect.y + point.y * parentRect.height};
 }
 
+Canvas* RectTransform::OwnCanvas() const {
+    const std::uint64_t version = gameObject().componentsVersion();
+    if (!ownCanvasKnown_ || ownCanvasVersion_ != version) {
+        ownCanvas_ = gameObject().GetComponent<Canvas>();
+        ownCanvasVersion_ = version;
+        ownCanvasKnown_ = true;
+    }
+    return ownCanvas_;
+}
+
 Canvas* RectTransform::DrivingCanvas() const {
-    Canvas* canvas = gameObject().GetComponent<Canvas>();
+    Canvas* canvas = OwnCanvas();
     return canvas != nullptr && canvas->DrivesItsRect() ? canvas : nullptr;
 }
 

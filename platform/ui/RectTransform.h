@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/math/Vector.h"
@@ -107,6 +108,12 @@ private:
     mutable Vec2 anchoredPosition_{};
     mutable Vec2 written_{};
     mutable bool laidOut_ = false;
+    // The Canvas on this rectangle's own object, looked up again only when the
+    // object's components change: layout asks for it many times a frame.
+    Canvas* OwnCanvas() const;
+    mutable Canvas* ownCanvas_ = nullptr;
+    mutable std::uint64_t ownCanvasVersion_ = 0;
+    mutable bool ownCanvasKnown_ = false;
 };
 
 }  // namespace Platform::UI

@@ -196,6 +196,23 @@ TEST_F(RectTransformTest, ARootCanvasUnderAMovedObjectStillCoversTheScreen) {
     ExpectRect(canvas.rectTransform().worldBounds(), {0, 0, 540, 960});
 }
 
+TEST_F(RectTransformTest, ACanvasAddedOrDestroyedLaterTakesOrGivesBackTheRectangle) {
+    auto& object = scene().CreateObject("panel");
+    auto& rect = RectTransform::Ensure(object);
+    rect.SetSizeDelta({40, 20});
+    rect.transform().SetLocalPosition({100, 100, 0});
+    ExpectRect(rect.worldBounds(), {80, 90, 40, 20});  // measured, with no canvas yet
+
+    auto& canvas = object.AddComponent<Platform::UI::Canvas>();
+    ExpectRect(rect.worldBounds(), {0, 0, 540, 960});
+
+    scene().Destroy(canvas);
+    Step();
+    rect.SetSizeDelta({40, 20});
+    rect.transform().SetLocalPosition({100, 100, 0});
+    ExpectRect(rect.worldBounds(), {80, 90, 40, 20});
+}
+
 struct FixedCamera : Platform::Component, Platform::UI::ICanvasCamera {
     // Two pixels per world unit, the screen's centre at the world's origin.
     Vec3 ScreenToWorldPoint(Vec2 pixel) const override {

@@ -215,7 +215,12 @@ private:
 
         std::uint64_t Add(Handler handler) {
             const std::uint64_t id = ++lastId;
-            (gone != nullptr ? pending : slots).push_back(Slot{id, true, std::move(handler)});
+            if (gone != nullptr) {
+                pending.push_back(Slot{id, true, std::move(handler)});
+                toSettle = true;
+            } else {
+                slots.push_back(Slot{id, true, std::move(handler)});
+            }
             ++live;
             return id;
         }
@@ -226,6 +231,7 @@ private:
                 if (gone != nullptr) {
                     slot->connected = false;
                     needsCompaction = true;
+                    toSettle = true;
                 } else {
                     doomed = std::move(slot->handler);
                     slots.erase(slots.begin() + (slot - slots.data()));
@@ -251,6 +257,7 @@ private:
                     slot.connected = false;
                 }
                 needsCompaction = true;
+                toSettle = true;
             } else {
                 std::vector<Slot> all = std::exchange(slots, {});
                 doomed.insert(doomed.end(), std::make_move_iterator(all.begin()),
@@ -262,7 +269,8 @@ private:
         // The outermost delivery has ended: settles the list if it changed meanwhile.
         void EndDelivery() {
             gone = nullptr;
-            if (needsCompaction || !pending.empty()) [[unlikely]] {
+            if (toSettle) [[unlikely]] {
+                toSettle = false;
                 Settle();
             }
         }
@@ -290,7 +298,8 @@ private:
         std::uint64_t lastId = 0;
         std::size_t live = 0;
         bool needsCompaction = false;
-        bool* gone = nullptr;  // while delivering: the outermost delivery's flag, set when the event goes
+        bool toSettle = false;  // the list changed during the delivery: settle it when it ends
+        bool* gone = nullptr;   // while delivering: the outermost delivery's flag, set when the event goes
 
     private:
         // The connected slot with `id`, or null. Ids ascend in both lists.

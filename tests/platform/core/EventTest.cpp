@@ -144,6 +144,24 @@ TEST(Event, ARaiseDeliversToTheHandlersPresentWhenItStarted) {
     EXPECT_EQ(calls, "ac");
 }
 
+TEST(Event, AHandlerConnectedDuringARaiseIsCalledFromTheNextOne) {
+    // Only a connection during the delivery: nothing is disconnected that would settle
+    // the list anyway.
+    Event<> event;
+    std::string calls;
+    Connection added;
+    const Connection first = event.Connect([&] {
+        calls += 'a';
+        if (!added.IsConnected()) {
+            added = event.Connect([&] { calls += 'c'; });
+        }
+    });
+
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, "aac");
+}
+
 TEST(Event, AHandlerDisconnectedByAnEarlierOneIsNotCalledAndTheLaterOnesAre) {
     Event<> event;
     std::vector<std::string> log;

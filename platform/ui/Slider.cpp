@@ -107,11 +107,14 @@ void Slider::UpdateFill() const {
     const float t = normalizedValue();
     const float from = Reversed(direction_) ? 1.0f - t : 0.0f;
     const float to = Reversed(direction_) ? 1.0f : t;
-    if (Vertical(direction_)) {
-        fill->SetAnchors({0.0f, from}, {1.0f, to});
-    } else {
-        fill->SetAnchors({from, 0.0f}, {to, 1.0f});
+    const Vec2 min = Vertical(direction_) ? Vec2{0.0f, from} : Vec2{from, 0.0f};
+    const Vec2 max = Vertical(direction_) ? Vec2{1.0f, to} : Vec2{to, 1.0f};
+    // Setting anchors lays the fill out again: a bar whose value keeps its place (a
+    // new maximum set with the same fraction, the same value again) skips that.
+    if (fill->anchorMin() == min && fill->anchorMax() == max) {
+        return;
     }
+    fill->SetAnchors(min, max);
 }
 
 void Slider::SetFromPointer(const PointerEvent& event) {

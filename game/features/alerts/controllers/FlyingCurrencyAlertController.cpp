@@ -28,12 +28,6 @@ void ReadRange(const Platform::Serialization::Json& data, std::string_view name,
     }
 }
 
-// A destination that is gone, or going at the end of this frame.
-bool IsGone(const Platform::Handle<Platform::GameObject>& object) {
-    const Platform::GameObject* live = object.Get();
-    return live == nullptr || live->IsDestroying();
-}
-
 // Where the pointer is, in the world space of the home window's panels: as
 // the window's canvas sees the screen (its camera's view, or screen pixels for
 // an overlay), or as the main camera does when the window has no canvas; z 0.
@@ -151,13 +145,14 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
                         if (flying == nullptr) {
                             return;
                         }
-                        if (IsGone(target)) {
+                        const Platform::GameObject* panel = target.Get();
+                        if (panel == nullptr || panel->IsDestroying()) {
                             // The panel went away during the flight: the icon has nowhere to go.
-                            DestroyObject(self);
+                            flying->scene().Destroy(*flying);
                             return;
                         }
                         const float progress = std::clamp(t, 0.0f, 1.0f);
-                        const Platform::Vec3 end = target.Get()->transform().position();
+                        const Platform::Vec3 end = panel->transform().position();
                         const Platform::Vec3 straight = start + (end - start) * progress;
                         const Platform::Vec3 bend =
                             Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));

@@ -68,13 +68,7 @@ GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototy
     // The same steps as building from the template, with the entries' reading
     // replaced by the copies taking the prototype's values.
     ++buildDepth_;
-    GameObject& object = CreateObject(source.name, parent);
-    object.active_ = source.active;
-    object.layer_ = source.layer;
-    Transform& transform = object.transform();
-    transform.SetLocalPosition(source.localPosition);
-    transform.SetLocalScale(source.localScale);
-    transform.SetLocalRotation(source.localRotation);
+    GameObject& object = CreateFromEntry(source, parent);
     for (std::size_t i = 0; i < copies.size(); ++i) {
         object.Attach(copies[i], *prototype.components_[i]->class_);
     }
@@ -138,7 +132,7 @@ void Scene::AbandonBuild(std::size_t firstNewObject) {
     }
 }
 
-GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
+GameObject& Scene::CreateFromEntry(const ObjectTemplate& source, Transform* parent) {
     GameObject& object = CreateObject(source.name, parent);
     object.active_ = source.active;
     object.layer_ = source.layer;
@@ -146,11 +140,16 @@ GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
     transform.SetLocalPosition(source.localPosition);
     transform.SetLocalScale(source.localScale);
     transform.SetLocalRotation(source.localRotation);
+    return object;
+}
+
+GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
+    GameObject& object = CreateFromEntry(source, parent);
     for (const auto& addComponent : source.components) {
         addComponent(object);
     }
     for (const auto& child : source.children) {
-        Build(child, &transform);
+        Build(child, &object.transform());
     }
     return object;
 }

@@ -73,6 +73,8 @@ public:
 private:
     friend class GameObject;
 
+    // An object with the entry's own values (name, activity, layer, place), no components.
+    GameObject& CreateFromEntry(const ObjectTemplate& source, Transform* parent);
     GameObject& Build(const ObjectTemplate& source, Transform* parent);
     void FinishBuild();
     void RunDeferredCreation();

@@ -8,8 +8,9 @@ namespace Platform {
 
 class Component;
 
-// The per-frame hooks of a component, as flags.
-enum class FrameCall : unsigned char { FixedUpdate = 1, Update = 2, AfterFrame = 4 };
+// The frame hooks of a component, as flags: the first-frame call and the three
+// per-frame ones.
+enum class FrameCall : unsigned char { FixedUpdate = 1, Update = 2, AfterFrame = 4, FirstFrame = 8 };
 
 // What one concrete component class is, as far as look-ups have asked: for each
 // class T asked about, whether an object of this class is a T and where its T
@@ -33,6 +34,9 @@ public:
     // components of classes that have one, so the many that do nothing each frame
     // cost the frame nothing.
     bool Runs(FrameCall call) const { return (frameCalls_ & static_cast<unsigned>(call)) != 0; }
+    // Whether the class has any frame hook: one without is never looked at by the
+    // frame's walks, so it need not wait for its first frame either.
+    bool RunsAny() const { return frameCalls_ != 0; }
 
     // `component` as a T, or null when it is not one. `component` must be an
     // object whose concrete class is the one of this record.
@@ -91,6 +95,11 @@ private:
                           requires std::is_same_v<decltype(&C::OnAfterFrame), void (Component::*)()>;
                       }) {
             calls |= static_cast<unsigned>(FrameCall::AfterFrame);
+        }
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&C::OnFirstFrame), void (Component::*)()>;
+                      }) {
+            calls |= static_cast<unsigned>(FrameCall::FirstFrame);
         }
         return calls;
     }

@@ -94,12 +94,19 @@ GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototy
 void Scene::RunDeferredCreation() {
     // Creation hooks run only once the whole tree exists, so a component may
     // look up its siblings and children in OnCreated.
-    std::vector<std::weak_ptr<Component>> pending;
+    // Held, not merely watched: a hook that clears the scene releases the objects,
+    // and their components read as destroyed then.
+    std::vector<std::shared_ptr<Component>> pending;
     pending.swap(deferredCreation_);
-    for (const auto& weak : pending) {
-        if (auto component = weak.lock(); component && component->owner_->activeInHierarchy()) {
+    for (const auto& component : pending) {
+        if (!component->destroying_ && component->owner_->activeInHierarchy()) {
             RunCreation(*component);
         }
+    }
+    // The list's memory serves the next build, unless a hook started one of its own.
+    pending.clear();
+    if (deferredCreation_.empty()) {
+        deferredCreation_.swap(pending);
     }
 }
 
@@ -156,7 +163,7 @@ GameObject& Scene::Build(const ObjectTemplate& source, Transform* parent) {
 
 void Scene::RequestCreation(Component& component) {
     if (buildDepth_ > 0) {
-        deferredCreation_.push_back(component.weak_from_this());
+        deferredCreation_.push_back(component.shared_from_this());
         return;
     }
     if (component.owner_->activeInHierarchy()) {
@@ -169,7 +176,9 @@ void Scene::RunCreation(Component& component) {
         return;
     }
     component.created_ = true;
-    awaitingFirstFrame_.push_back(component.weak_from_this());
+    if (component.class_ == nullptr || component.class_->RunsAny()) {
+        awaitingFirstFrame_.push_back(component.weak_from_this());
+    }
     component.OnCreated();
 }
 

@@ -89,7 +89,7 @@ private:
     std::string name_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
-    std::vector<std::weak_ptr<Component>> deferredCreation_;
+    std::vector<std::shared_ptr<Component>> deferredCreation_;
     std::vector<std::function<void()>> afterBuild_;
     int buildDepth_ = 0;
     bool destroyRequested_ = false;

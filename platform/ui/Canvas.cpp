@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -136,8 +137,17 @@ void Canvas::UpdateLayout() {
     pending.clear();
     auto pushChildren = [&pending](const Transform& node, Rect rect) {
         const auto& children = node.children();
+        if (children.empty()) {
+            return;
+        }
+        // The node's layout group places its active children: looked up once
+        // for all of them (what RectTransform::DrivingLayoutGroup finds).
+        const LayoutGroup* group = node.gameObject().GetComponent<LayoutGroup>();
+        if (group != nullptr && !group->enabled()) {
+            group = nullptr;
+        }
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            pending.push_back({*it, rect});
+            pending.push_back({*it, rect, (*it)->gameObject().activeSelf() ? group : nullptr});
         }
     };
     pushChildren(transform(), own.rect());
@@ -146,7 +156,8 @@ void Canvas::UpdateLayout() {
         pending.pop_back();
         const auto* rect = current.node->gameObject().GetComponent<RectTransform>();
         // Below an object without a rectangle there is no rectangle to fill.
-        pushChildren(*current.node, rect == nullptr ? Rect{} : rect->LayOutIn(current.parentRect));
+        pushChildren(*current.node,
+                     rect == nullptr ? Rect{} : rect->LayOutIn(current.parentRect, current.group));
     }
     layoutQueue_ = std::move(pending);
 }

@@ -17,6 +17,7 @@ class Transform;
 
 namespace Platform::UI {
 
+class LayoutGroup;
 class RectTransform;
 
 // How a canvas is placed and drawn. The values are those stored in data.
@@ -124,6 +125,7 @@ private:
     struct PendingLayout {
         const Transform* node;
         Rect parentRect;
+        const LayoutGroup* group;  // the one that places the node, if any
     };
     std::vector<PendingLayout> layoutQueue_;
 };

@@ -57,13 +57,17 @@ Vec2 RectTransform::anchoredPosition() const {
 
 template <class Change>
 void RectTransform::KeepingAnchoredPosition(Change change) {
-    Sync();
+    // Laid out first, so that a move of the Transform made by someone else is
+    // taken over before the change. The rectangle above does not depend on this
+    // one's values, so the one measured here still holds after the change.
+    const Rect parentRect = LayOutAbove();
+    LayOutIn(parentRect);
     change();
     // The reference point moved with the change; place the pivot again from it.
-    written_ = AnchorReference(ParentRect()) + anchoredPosition_;
+    written_ = AnchorReference(parentRect) + anchoredPosition_;
     const Vec3 local = transform().localPosition();
     transform().SetLocalPosition({written_.x, written_.y, local.z});
-    Sync();
+    LayOutIn(parentRect);
 }
 
 void RectTransform::SetAnchorMin(Vec2 value) {
@@ -214,21 +218,29 @@ void RectTransform::Sync() const {
 }
 
 Rect RectTransform::SyncAndMeasure() const {
-    // Lay out the nearest rectangle above first: its place is part of ours. Its
-    // rectangle comes back from its own layout, so the chain above is walked
+    return LayOutIn(LayOutAbove());
+}
+
+Rect RectTransform::LayOutAbove() const {
+    // The nearest rectangle above is laid out first: its place is part of ours.
+    // Its rectangle comes back from its own layout, so the chain above is walked
     // once, not again for each rectangle in it.
     const Transform* parent = transform().parent();
     for (const Transform* above = parent; above != nullptr; above = above->parent()) {
         if (const auto* rectAbove = above->gameObject().GetComponent<RectTransform>()) {
             const Rect aboveRect = rectAbove->SyncAndMeasure();
             // Only a rectangle on the parent itself is the one we are laid out in.
-            return LayOutIn(above == parent ? aboveRect : Rect{});
+            return above == parent ? aboveRect : Rect{};
         }
     }
-    return LayOutIn(Rect{});
+    return Rect{};
 }
 
 Rect RectTransform::LayOutIn(const Rect& parentRect) const {
+    return LayOutIn(parentRect, DrivingLayoutGroup());
+}
+
+Rect RectTransform::LayOutIn(const Rect& parentRect, const LayoutGroup* group) const {
     Transform& t = transform();
     if (const Canvas* canvas = DrivingCanvas()) {
         canvas->PlaceRoot(t);
@@ -240,7 +252,7 @@ Rect RectTransform::LayOutIn(const Rect& parentRect) const {
 
     const Vec3 local = t.localPosition();
     const Vec2 reference = AnchorReference(parentRect);
-    if (const LayoutGroup* group = DrivingLayoutGroup()) {
+    if (group != nullptr) {
         anchoredPosition_ = group->SlotPositionOf(*this) - reference;
     } else if (!laidOut_) {
         // First layout: the Transform's place (from a template, or set before the

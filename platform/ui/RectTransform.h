@@ -91,8 +91,12 @@ private:
     void Sync() const;
     // Sync, giving this rectangle (what rect() would give after it).
     Rect SyncAndMeasure() const;
+    // Lays out the chain above; gives the rectangle this one is laid out in.
+    Rect LayOutAbove() const;
     // Lays out this one alone, in a parent rectangle already known; returns its own rectangle.
     Rect LayOutIn(const Rect& parentRect) const;
+    // The same, with the layout group that places it (DrivingLayoutGroup) already known.
+    Rect LayOutIn(const Rect& parentRect, const LayoutGroup* group) const;
     Vec2 SizeIn(const Rect& parentRect) const;
     Rect RectIn(const Rect& parentRect) const;
     // Runs `change` with the anchored position held fixed.

@@ -87,13 +87,15 @@ TEST_F(FrameHooksTest, AClassRecordKnowsWhichHooksItsClassHasItself) {
         hooks += record.Runs(FrameCall::FixedUpdate) ? 'f' : '-';
         hooks += record.Runs(FrameCall::Update) ? 'u' : '-';
         hooks += record.Runs(FrameCall::AfterFrame) ? 'a' : '-';
+        hooks += record.Runs(FrameCall::FirstFrame) ? '1' : '-';
+        hooks += record.RunsAny() ? '*' : '-';
         return hooks;
     };
-    EXPECT_EQ(runs(ComponentClass::Of<Quiet>()), "---");
-    EXPECT_EQ(runs(ComponentClass::Of<FirstFrameOnly>()), "---");
-    EXPECT_EQ(runs(ComponentClass::Of<ProtectedUpdate>()), "-u-");
-    EXPECT_EQ(runs(ComponentClass::Of<PrivateFixedUpdate>()), "f--");
-    EXPECT_EQ(runs(ComponentClass::Of<InheritsAfterFrame>()), "--a");
+    EXPECT_EQ(runs(ComponentClass::Of<Quiet>()), "-----");
+    EXPECT_EQ(runs(ComponentClass::Of<FirstFrameOnly>()), "---1*");
+    EXPECT_EQ(runs(ComponentClass::Of<ProtectedUpdate>()), "-u--*");
+    EXPECT_EQ(runs(ComponentClass::Of<PrivateFixedUpdate>()), "f---*");
+    EXPECT_EQ(runs(ComponentClass::Of<InheritsAfterFrame>()), "--a-*");
 }
 
 TEST_F(FrameHooksTest, AComponentWithoutPerFrameHooksStillGetsItsFirstFrame) {

@@ -107,4 +107,23 @@ TEST_F(SceneBuildTest, AFailedBuildLeavesNoObjectsAndNothingOfItRunsWithTheNextB
     EXPECT_EQ(calls, (std::vector<std::string>{"good:link with 2", "good:created"}));
 }
 
+// Clears the scene from its creation hook.
+class Clearer : public Platform::Component {
+protected:
+    void OnCreated() override {
+        journal->push_back("clearer:created");
+        gameObject().scene().Clear();
+    }
+};
+
+TEST_F(SceneBuildTest, ACreationHookThatClearsTheSceneEndsTheBuildsCreationsSafely) {
+    // The second object's hook would run after the first one's cleared everything.
+    const auto tree = MakeTemplate("Root", {[](GameObject& object) { object.AddComponent<Clearer>(); }},
+                                   {MakeTemplate("Leaf", {AddLinker("leaf")})});
+    scene().Instantiate(tree);
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaf:link with 2", "clearer:created"}));
+    EXPECT_EQ(scene().objectCount(), 0u);
+    Step();
+}
+
 }  // namespace

@@ -37,6 +37,8 @@ public:
     // Whether the class has any frame hook: one without is never looked at by the
     // frame's walks, so it need not wait for its first frame either.
     bool RunsAny() const { return frameCalls_ != 0; }
+    // All of them, as FrameCall flags.
+    unsigned char FrameCallFlags() const { return static_cast<unsigned char>(frameCalls_); }
 
     // `component` as a T, or null when it is not one. `component` must be an
     // object whose concrete class is the one of this record.

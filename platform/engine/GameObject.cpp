@@ -48,6 +48,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, ComponentClass& co
     Component& added = *component;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    scene_.NoteFrameCalls(*this, componentClass);
     scene_.RequestCreation(added);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -124,6 +125,7 @@ private:
     bool destroying_ = false;
     std::vector<std::shared_ptr<Component>> components_;
     std::uint64_t componentsVersion_ = 0;
+    std::size_t sceneIndex_ = 0;  // where the scene keeps it, kept up to date by the scene
 };
 
 }  // namespace Platform

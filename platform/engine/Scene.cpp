@@ -17,7 +17,9 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& result = *object;
+    result.sceneIndex_ = objects_.size();
     objects_.push_back(std::move(object));
+    objectFrameCalls_.push_back(0);
     if (parent != nullptr) {
         result.transform().SetParent(parent, false);
     }
@@ -267,7 +269,11 @@ void Scene::ForEachRunningComponent(FrameCall hook, Call call) {
     // Walked by index with the sizes read again after each call: objects and
     // components created during the walk are appended, and destruction waits
     // for the end of the frame, so nothing moves under the walk.
+    const auto bit = static_cast<unsigned char>(hook);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if ((objectFrameCalls_[i] & bit) == 0) {
+            continue;
+        }
         GameObject* object = objects_[i].get();
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
             Component* component = object->components_[j].get();
@@ -292,6 +298,28 @@ void Scene::RunUpdate() {
 
 void Scene::RunAfterFrame() {
     ForEachRunningComponent(FrameCall::AfterFrame, [](Component& component) { component.OnAfterFrame(); });
+}
+
+void Scene::NoteFrameCalls(const GameObject& object, const ComponentClass& componentClass) {
+    objectFrameCalls_.at(object.sceneIndex_) |= componentClass.FrameCallFlags();
+}
+
+void Scene::RemoveDestroyedObjects() {
+    // Both lists close up in step, and each object learns its new place.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->destroying_) {
+            continue;
+        }
+        if (kept != i) {
+            objects_[kept] = std::move(objects_[i]);
+            objectFrameCalls_[kept] = objectFrameCalls_[i];
+        }
+        objects_[kept]->sceneIndex_ = kept;
+        ++kept;
+    }
+    objects_.resize(kept);
+    objectFrameCalls_.resize(kept);
 }
 
 void Scene::DestroyPending() {
@@ -344,7 +372,7 @@ void Scene::DestroyPending() {
             object->transform_.children_.clear();
             object->transform_.Detach();
         }
-        std::erase_if(objects_, [](const auto& object) { return object->destroying_; });
+        RemoveDestroyedObjects();
     }
 }
 

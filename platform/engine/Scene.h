@@ -85,9 +85,17 @@ private:
     void MarkForDestruction(GameObject& object);
     template <class Call>
     void ForEachRunningComponent(FrameCall hook, Call call);
+    // Adds the per-frame hooks of a component's class to those of its object.
+    void NoteFrameCalls(const GameObject& object, const ComponentClass& componentClass);
+    // Drops the objects marked for destruction from the scene's lists.
+    void RemoveDestroyedObjects();
 
     std::string name_;
     std::vector<std::shared_ptr<GameObject>> objects_;
+    // For each object (same index), the frame hooks any of its components' classes
+    // ever had: the walks skip an object whose flags lack theirs without looking at
+    // its components.
+    std::vector<unsigned char> objectFrameCalls_;
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
     std::vector<std::shared_ptr<Component>> deferredCreation_;
     std::vector<std::function<void()>> afterBuild_;

@@ -98,6 +98,23 @@ TEST_F(FrameHooksTest, AClassRecordKnowsWhichHooksItsClassHasItself) {
     EXPECT_EQ(runs(ComponentClass::Of<InheritsAfterFrame>()), "--a-*");
 }
 
+TEST_F(FrameHooksTest, AHookAddedLaterToAnObjectIsCalledAlsoAfterObjectsBeforeItWentAway) {
+    Platform::GameObject& gone = scene().CreateObject("gone");
+    gone.AddComponent<Quiet>();
+    Platform::GameObject& stays = scene().CreateObject("stays");
+    stays.AddComponent<Quiet>();
+    scene().CreateObject("after").AddComponent<ProtectedUpdate>();
+    scene().Destroy(gone);
+    Step(1);
+    journal.clear();
+
+    stays.AddComponent<PublicUpdate>();
+    Step(1);  // its first frame
+    journal.clear();
+    Step(2);
+    EXPECT_EQ(journal, "UuUu");
+}
+
 TEST_F(FrameHooksTest, AComponentWithoutPerFrameHooksStillGetsItsFirstFrame) {
     scene().CreateObject("o").AddComponent<FirstFrameOnly>();
     Step(2);

@@ -211,7 +211,10 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::MarkForDestruction(GameObject& object) {
-    object.destroying_ = true;
+    if (!object.destroying_) {
+        object.destroying_ = true;
+        markedObjects_.push_back(&object);
+    }
     for (const auto& component : object.components_) {
         component->destroying_ = true;
     }
@@ -304,18 +307,21 @@ void Scene::NoteFrameCalls(const GameObject& object, const ComponentClass& compo
     objectFrameCalls_.at(object.sceneIndex_) |= componentClass.FrameCallFlags();
 }
 
-void Scene::RemoveDestroyedObjects() {
-    // Both lists close up in step, and each object learns its new place.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (objects_[i]->destroying_) {
+void Scene::RemoveObjects(const std::vector<GameObject*>& removed) {
+    // `removed` is in the scene's order: both lists close up in step from the
+    // first of them, and each object moved learns its new place.
+    std::size_t kept = removed.front()->sceneIndex_;
+    std::size_t next = 0;
+    for (std::size_t i = kept; i < objects_.size(); ++i) {
+        if (next < removed.size() && objects_[i].get() == removed[next]) {
+            ++next;
             continue;
         }
         if (kept != i) {
             objects_[kept] = std::move(objects_[i]);
             objectFrameCalls_[kept] = objectFrameCalls_[i];
+            objects_[kept]->sceneIndex_ = kept;
         }
-        objects_[kept]->sceneIndex_ = kept;
         ++kept;
     }
     objects_.resize(kept);
@@ -347,14 +353,24 @@ void Scene::DestroyPending() {
             std::erase_if(components, [](const auto& component) { return component->destroying_; });
         }
 
-        std::vector<std::shared_ptr<GameObject>> doomed;
-        for (const auto& object : objects_) {
-            if (object->destroying_) {
-                doomed.push_back(object);
-            }
-        }
-        if (doomed.empty()) {
+        // The objects marked since the last round, in the scene's order. Those a
+        // hook below marks wait for the next round, which runs their hooks too.
+        // The lists are the round's own (a hook may clear the scene, which runs a
+        // pass of its own); their memory comes from the kept ones and goes back.
+        std::vector<GameObject*> processing;
+        processing.swap(markedObjects_);
+        markedObjects_.swap(spareMarked_);
+        if (processing.empty()) {
+            spareMarked_.swap(processing);
             continue;
+        }
+        std::sort(processing.begin(), processing.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->sceneIndex_ < b->sceneIndex_; });
+        // Held until the round ends, so that they outlive their removal from the list.
+        std::vector<std::shared_ptr<GameObject>> doomed;
+        doomed.swap(spareDoomed_);
+        for (GameObject* object : processing) {
+            doomed.push_back(objects_[object->sceneIndex_]);
         }
         for (const auto& object : doomed) {
             for (std::size_t j = 0; j < object->components_.size(); ++j) {
@@ -372,7 +388,11 @@ void Scene::DestroyPending() {
             object->transform_.children_.clear();
             object->transform_.Detach();
         }
-        RemoveDestroyedObjects();
+        RemoveObjects(processing);
+        processing.clear();
+        spareMarked_.swap(processing);
+        doomed.clear();
+        spareDoomed_.swap(doomed);
     }
 }
 

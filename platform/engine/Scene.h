@@ -87,8 +87,8 @@ private:
     void ForEachRunningComponent(FrameCall hook, Call call);
     // Adds the per-frame hooks of a component's class to those of its object.
     void NoteFrameCalls(const GameObject& object, const ComponentClass& componentClass);
-    // Drops the objects marked for destruction from the scene's lists.
-    void RemoveDestroyedObjects();
+    // Drops `removed` (in the scene's order) from the scene's lists.
+    void RemoveObjects(const std::vector<GameObject*>& removed);
 
     std::string name_;
     std::vector<std::shared_ptr<GameObject>> objects_;
@@ -96,6 +96,11 @@ private:
     // ever had: the walks skip an object whose flags lack theirs without looking at
     // its components.
     std::vector<unsigned char> objectFrameCalls_;
+    // Objects marked for destruction and not yet processed, and memory kept for
+    // the lists of a round of destruction.
+    std::vector<GameObject*> markedObjects_;
+    std::vector<GameObject*> spareMarked_;
+    std::vector<std::shared_ptr<GameObject>> spareDoomed_;
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
     std::vector<std::shared_ptr<Component>> deferredCreation_;
     std::vector<std::function<void()>> afterBuild_;

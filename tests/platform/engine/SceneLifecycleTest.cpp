@@ -193,4 +193,53 @@ TEST_F(SceneLifecycleTest, ClearingTheSceneRunsEveryDestructionHook) {
     EXPECT_EQ(scene().objectCount(), 0u);
 }
 
+// When destroyed, destroys another object, or clears the whole scene.
+class DestroysOnDestruction : public Component {
+public:
+    explicit DestroysOnDestruction(GameObject* other) : other_(other) {}
+
+protected:
+    void OnDestroyed() override {
+        journal->push_back("chain:destroyed");
+        if (other_ != nullptr) {
+            gameObject().scene().Destroy(*other_);
+        } else {
+            gameObject().scene().Clear();
+        }
+    }
+
+private:
+    GameObject* other_;
+};
+
+TEST_F(SceneLifecycleTest, AnObjectDestroyedByADestructionHookGetsItsOwnHooksInTheSamePass) {
+    scene().CreateObject("first").AddComponent<Recorder>("first");
+    GameObject& later = scene().CreateObject("later");
+    later.AddComponent<Recorder>("later");
+    auto laterHandle = later.GetHandle();
+    GameObject& chain = scene().CreateObject("chain");
+    chain.AddComponent<DestroysOnDestruction>(&later);
+    calls.clear();
+
+    scene().Destroy(chain);
+    scene().DestroyPending();
+    EXPECT_EQ(calls, (std::vector<std::string>{"chain:destroyed", "later:destroyed"}));
+    EXPECT_FALSE(laterHandle.IsAlive());
+    ASSERT_EQ(scene().objectCount(), 1u);
+    EXPECT_EQ(scene().GetObjectAt(0).name(), "first");
+}
+
+TEST_F(SceneLifecycleTest, ADestructionHookMayClearTheScene) {
+    scene().CreateObject("a").AddComponent<Recorder>("a");
+    GameObject& chain = scene().CreateObject("chain");
+    chain.AddComponent<DestroysOnDestruction>(nullptr);
+    scene().CreateObject("b").AddComponent<Recorder>("b");
+    calls.clear();
+
+    scene().Destroy(chain);
+    scene().DestroyPending();
+    EXPECT_EQ(calls, (std::vector<std::string>{"chain:destroyed", "a:destroyed", "b:destroyed"}));
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
 }  // namespace

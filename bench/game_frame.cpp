@@ -5,7 +5,7 @@
 // This binary counts heap allocations (it replaces the global operator new): the idle
 // frame reports `allocs_per_frame` (the mean), `allocs_worst_frame` (the frame of the
 // once-a-second save) and `allocating_frames_per_s`. The paid tap reports `x_idle`, its
-// time over that of an idle frame measured in the same run.
+// time over that of an idle frame measured in the same run, and its `allocs_per_frame`.
 
 #include <benchmark/benchmark.h>
 
@@ -182,9 +182,15 @@ void PaidTapFrame(benchmark::State& state) {
     tapping = true;
     IdleSeconds(running, 100);
     const auto timeFrames = [&](int frames) { return IdleSeconds(running, frames) / frames; };
+    const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+    std::uint64_t frames = 0;
     for (auto _ : state) {
         running.engine.Step(kFrame);
+        ++frames;
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load(std::memory_order_relaxed) - before) /
+        static_cast<double>(frames);
     const double tap = timeFrames(600);
     tapping = false;
     IdleSeconds(running, 300);  // the icons land

@@ -51,8 +51,12 @@ GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototy
     if (!source.children.empty() || prototype.components_.size() != source.components.size()) {
         return nullptr;
     }
+    // The copies are made first, so that nothing is made when one cannot be. The
+    // list's memory is kept for the next copy (taken, so that a copy made inside
+    // this one has a list of its own).
     std::vector<std::shared_ptr<Component>> copies;
-    copies.reserve(prototype.components_.size());
+    copies.swap(cloneCopies_);
+    copies.clear();
     for (const auto& component : prototype.components_) {
         auto copy = component->NewOfSameClass();
         if (copy == nullptr || component->class_ == nullptr) {
@@ -71,9 +75,12 @@ GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototy
     // replaced by the copies taking the prototype's values.
     ++buildDepth_;
     GameObject& object = CreateFromEntry(source, parent);
+    object.components_.reserve(copies.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        object.Attach(copies[i], *prototype.components_[i]->class_);
+        object.Attach(std::move(copies[i]), *prototype.components_[i]->class_);
     }
+    copies.clear();
+    cloneCopies_.swap(copies);
     const Component::Counterpart counterpart = [&prototype,
                                                 &object](const Component& original) -> Component* {
         for (std::size_t i = 0; i < prototype.components_.size(); ++i) {
@@ -83,8 +90,8 @@ GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototy
         }
         return nullptr;
     };
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-        copies[i]->CopyFrom(*prototype.components_[i], counterpart);
+    for (std::size_t i = 0; i < prototype.components_.size(); ++i) {
+        object.components_[i]->CopyFrom(*prototype.components_[i], counterpart);
     }
     if (--buildDepth_ == 0) {
         FinishBuild();

@@ -104,6 +104,7 @@ private:
     std::vector<std::weak_ptr<Component>> awaitingFirstFrame_;
     std::vector<std::shared_ptr<Component>> deferredCreation_;
     std::vector<std::function<void()>> afterBuild_;
+    std::vector<std::shared_ptr<Component>> cloneCopies_;  // memory for Clone's copies
     int buildDepth_ = 0;
     bool destroyRequested_ = false;
     bool componentDestroyRequested_ = false;  // by Destroy(Component&), since the last pass

@@ -61,7 +61,6 @@ public:
     // How many classes this record has answered for (each asked once, then kept).
     std::size_t answerCount() const { return answers_.size(); }
 
-private:
     // One address per class asked about: two classes never share one.
     using Key = const void*;
     template <class T>
@@ -70,6 +69,7 @@ private:
         return &key;
     }
 
+private:
     struct Answer {
         Key key;
         bool isA;

@@ -58,14 +58,23 @@ public:
     // so the look-up compares no type names once a class has been asked about.
     template <class T>
     T* GetComponent() const {
+        // The last answer is kept: layout and widgets ask one object for the same
+        // class many times a frame, and the answer holds while the components stay.
+        const ComponentClass::Key key = ComponentClass::KeyOf<std::remove_cv_t<T>>();
+        if (lastLookup_.key == key && lastLookup_.version == componentsVersion_) {
+            return static_cast<T*>(lastLookup_.found);
+        }
+        T* found = nullptr;
         for (const auto& component : components_) {
             if (!component->destroying_) {
                 if (T* match = component->As<T>()) {
-                    return match;
+                    found = match;
+                    break;
                 }
             }
         }
-        return nullptr;
+        lastLookup_ = {key, componentsVersion_, const_cast<std::remove_cv_t<T>*>(found)};
+        return found;
     }
 
     // Every component that is a T or derives from T, in the order they were added.
@@ -107,8 +116,9 @@ public:
 
     std::size_t componentCount() const { return components_.size(); }
 
-    // Changes whenever a component is added to this object or destroyed: what a
-    // look-up of its components found stays true while this stays the same.
+    // Changes whenever a component is added to this object or destroyed (also
+    // with the whole object): what a look-up of its components found stays true
+    // while this stays the same.
     std::uint64_t componentsVersion() const { return componentsVersion_; }
     Component& GetComponentAt(std::size_t index) const { return *components_.at(index); }
 
@@ -125,6 +135,13 @@ private:
     bool destroying_ = false;
     std::vector<std::shared_ptr<Component>> components_;
     std::uint64_t componentsVersion_ = 0;
+    // GetComponent's last answer, true while componentsVersion_ is the one kept.
+    struct Lookup {
+        ComponentClass::Key key = nullptr;
+        std::uint64_t version = 0;
+        void* found = nullptr;
+    };
+    mutable Lookup lastLookup_;
     std::size_t sceneIndex_ = 0;  // where the scene keeps it, kept up to date by the scene
 };
 

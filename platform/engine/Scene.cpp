@@ -220,6 +220,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::MarkForDestruction(GameObject& object) {
     if (!object.destroying_) {
         object.destroying_ = true;
+        ++object.componentsVersion_;
         markedObjects_.push_back(&object);
     }
     for (const auto& component : object.components_) {

@@ -87,6 +87,21 @@ TEST_F(ComponentLookupTest, AComponentBeingDestroyedIsNotFound) {
     EXPECT_EQ(object.GetComponent<Shape>(), nullptr);
 }
 
+TEST_F(ComponentLookupTest, AnAnswerFollowsEveryChangeOfTheObjectsComponents) {
+    // Each step asks again right after the change, so a kept answer would show.
+    GameObject& object = scene.CreateObject("o");
+    EXPECT_EQ(object.GetComponent<Shape>(), nullptr);
+    auto& first = object.AddComponent<Circle>();
+    EXPECT_EQ(object.GetComponent<Shape>(), &first) << "after an add to an object that had none";
+    EXPECT_EQ(object.GetComponent<const Shape>(), &first) << "asked as const";
+    scene.Destroy(first);
+    EXPECT_EQ(object.GetComponent<Shape>(), nullptr) << "after its destruction";
+    auto& second = object.AddComponent<Circle>();
+    EXPECT_EQ(object.GetComponent<Shape>(), &second) << "after another add";
+    scene.Destroy(object);
+    EXPECT_EQ(object.GetComponent<Shape>(), nullptr) << "after the object's destruction";
+}
+
 TEST_F(ComponentLookupTest, AClassRecordAsksTheRuntimeOncePerClassAskedAbout) {
     class Square : public Shape {};
     GameObject& object = scene.CreateObject("o");

@@ -19,6 +19,32 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 
 constexpr std::array<std::uint8_t, 256> decodeTable = MakeDecodeTable();
 
+// The two characters a byte gives in each place of the groups "x 0 y" and
+// "0 z 0" that three bytes make once each is followed by a zero byte: x gives
+// the first two characters, y the third and fourth, z the sixth and seventh;
+// the fifth and eighth are always 'A'.
+using CharacterPair = std::array<char, 2>;
+using PairTable = std::array<CharacterPair, 256>;
+
+template <class Sextets>
+constexpr PairTable MakePairTable(Sextets sextets) {
+    PairTable table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const auto [high, low] = sextets(byte);
+        table[byte] = {alphabet[high], alphabet[low]};
+    }
+    return table;
+}
+
+struct SextetPair {
+    unsigned high;
+    unsigned low;
+};
+
+constexpr PairTable firstPairs = MakePairTable([](unsigned x) { return SextetPair{x >> 2, (x & 0x3) << 4}; });
+constexpr PairTable secondPairs = MakePairTable([](unsigned y) { return SextetPair{y >> 6, y & 0x3F}; });
+constexpr PairTable thirdPairs = MakePairTable([](unsigned z) { return SextetPair{z >> 4, (z & 0xF) << 2}; });
+
 [[noreturn]] void Reject(std::string reason) {
     throw EncodingError("invalid Base64 text: " + reason);
 }
@@ -52,6 +78,40 @@ void Base64Writer::WriteGroups() {
         held_[i] = read[i];
     }
     heldCount_ = left;
+}
+
+void Base64Writer::PutZeroExtended(std::string_view bytes) {
+    const auto* read = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = read + bytes.size();
+    // Byte by byte until what is held ends on a group's edge (two bytes at most).
+    for (; heldCount_ % 3 != 0 && read != end; ++read) {
+        Put(*read);
+        Put(0);
+    }
+    const std::size_t triples = static_cast<std::size_t>(end - read) / 3;
+    if (triples > 0) {
+        WriteGroups();
+        const std::size_t at = out_.size();
+        out_.resize(at + triples * 8);
+        char* write = out_.data() + at;
+        for (std::size_t i = 0; i < triples; ++i, read += 3, write += 8) {
+            const CharacterPair& first = firstPairs[read[0]];
+            const CharacterPair& second = secondPairs[read[1]];
+            const CharacterPair& third = thirdPairs[read[2]];
+            write[0] = first[0];
+            write[1] = first[1];
+            write[2] = second[0];
+            write[3] = second[1];
+            write[4] = 'A';
+            write[5] = third[0];
+            write[6] = third[1];
+            write[7] = 'A';
+        }
+    }
+    for (; read != end; ++read) {
+        Put(*read);
+        Put(0);
+    }
 }
 
 void Base64Writer::Finish() {

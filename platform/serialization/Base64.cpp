@@ -1,5 +1,8 @@
 #include "platform/serialization/Base64.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/serialization/SerializationError.h"
 
 namespace Platform::Serialization {
@@ -19,31 +22,36 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 
 constexpr std::array<std::uint8_t, 256> decodeTable = MakeDecodeTable();
 
-// The two characters a byte gives in each place of the groups "x 0 y" and
-// "0 z 0" that three bytes make once each is followed by a zero byte: x gives
-// the first two characters, y the third and fourth, z the sixth and seventh;
-// the fifth and eighth are always 'A'.
-using CharacterPair = std::array<char, 2>;
-using PairTable = std::array<CharacterPair, 256>;
+// The eight characters of the two groups "x 0 y" and "0 z 0" that three
+// bytes make once each is followed by a zero byte, as the OR of three table
+// words: x gives the first two characters (and the fifth and eighth, always
+// 'A'), y the third and fourth, z the sixth and seventh. Each word holds its
+// characters at their places in memory.
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
 
-template <class Sextets>
-constexpr PairTable MakePairTable(Sextets sextets) {
-    PairTable table{};
+constexpr std::uint64_t CharacterAt(std::size_t sextet, unsigned place) {
+    const unsigned shift = std::endian::native == std::endian::little ? 8 * place : 8 * (7 - place);
+    return std::uint64_t{static_cast<unsigned char>(alphabet[sextet])} << shift;
+}
+
+using GroupTable = std::array<std::uint64_t, 256>;
+
+template <class Characters>
+constexpr GroupTable MakeGroupTable(Characters characters) {
+    GroupTable table{};
     for (unsigned byte = 0; byte < 256; ++byte) {
-        const auto [high, low] = sextets(byte);
-        table[byte] = {alphabet[high], alphabet[low]};
+        table[byte] = characters(byte);
     }
     return table;
 }
 
-struct SextetPair {
-    unsigned high;
-    unsigned low;
-};
-
-constexpr PairTable firstPairs = MakePairTable([](unsigned x) { return SextetPair{x >> 2, (x & 0x3) << 4}; });
-constexpr PairTable secondPairs = MakePairTable([](unsigned y) { return SextetPair{y >> 6, y & 0x3F}; });
-constexpr PairTable thirdPairs = MakePairTable([](unsigned z) { return SextetPair{z >> 4, (z & 0xF) << 2}; });
+constexpr GroupTable firstCharacters = MakeGroupTable([](unsigned x) {
+    return CharacterAt(x >> 2, 0) | CharacterAt((x & 0x3) << 4, 1) | CharacterAt(0, 4) | CharacterAt(0, 7);
+});
+constexpr GroupTable secondCharacters =
+    MakeGroupTable([](unsigned y) { return CharacterAt(y >> 6, 2) | CharacterAt(y & 0x3F, 3); });
+constexpr GroupTable thirdCharacters =
+    MakeGroupTable([](unsigned z) { return CharacterAt(z >> 4, 5) | CharacterAt((z & 0xF) << 2, 6); });
 
 [[noreturn]] void Reject(std::string reason) {
     throw EncodingError("invalid Base64 text: " + reason);
@@ -95,17 +103,9 @@ void Base64Writer::PutZeroExtended(std::string_view bytes) {
         out_.resize(at + triples * 8);
         char* write = out_.data() + at;
         for (std::size_t i = 0; i < triples; ++i, read += 3, write += 8) {
-            const CharacterPair& first = firstPairs[read[0]];
-            const CharacterPair& second = secondPairs[read[1]];
-            const CharacterPair& third = thirdPairs[read[2]];
-            write[0] = first[0];
-            write[1] = first[1];
-            write[2] = second[0];
-            write[3] = second[1];
-            write[4] = 'A';
-            write[5] = third[0];
-            write[6] = third[1];
-            write[7] = 'A';
+            const std::uint64_t characters =
+                firstCharacters[read[0]] | secondCharacters[read[1]] | thirdCharacters[read[2]];
+            std::memcpy(write, &characters, sizeof characters);
         }
     }
     for (; read != end; ++read) {

@@ -83,6 +83,15 @@ std::size_t AsciiPrefixLength(std::string_view text) noexcept {
     const char* const begin = text.data();
     const char* read = begin;
     const char* const end = begin + text.size();
+    // Sixteen bytes a step while all are ASCII; the word that is not is
+    // then found eight bytes at a time.
+    for (; end - read >= 16; read += 16) {
+        std::uint64_t words[2];
+        std::memcpy(words, read, sizeof words);
+        if (((words[0] | words[1]) & highBits) != 0) {
+            break;
+        }
+    }
     for (; end - read >= 8; read += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, read, sizeof word);

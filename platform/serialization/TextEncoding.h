@@ -32,7 +32,7 @@ struct Utf8Sequence {
 std::optional<Utf8Sequence> DecodeUtf8At(std::string_view text, std::size_t at) noexcept;
 
 // The length of the run of ASCII bytes (below 0x80) that text starts with;
-// text.size() when all of it is ASCII. Reads eight bytes at a time.
+// text.size() when all of it is ASCII. Reads words of eight bytes at a time.
 std::size_t AsciiPrefixLength(std::string_view text) noexcept;
 
 // The offset of the first byte that breaks UTF-8 (a stray continuation byte, a

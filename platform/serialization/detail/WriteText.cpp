@@ -105,12 +105,15 @@ void AppendFloat(std::string& out, float value, const PathStep* path) {
         out += '-';
         mantissa.remove_prefix(1);
     }
-    std::string digits;
+    // The mantissa's digits without its point, on the stack.
+    char digitBuffer[sizeof buffer];
+    std::size_t digitLength = 0;
     for (const char c : mantissa) {
         if (c != '.') {
-            digits += c;
+            digitBuffer[digitLength++] = c;
         }
     }
+    const std::string_view digits(digitBuffer, digitLength);
     int exponent = 0;
     std::from_chars(scientific.data() + exponentAt + 1 + (scientific[exponentAt + 1] == '+'),
                     scientific.data() + scientific.size(), exponent);
@@ -123,9 +126,9 @@ void AppendFloat(std::string& out, float value, const PathStep* path) {
         out.append(static_cast<std::size_t>(point - digitCount), '0');
         out += ".0";
     } else if (0 < point && point <= maxExponent) {
-        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += digits.substr(0, static_cast<std::size_t>(point));
         out += '.';
-        out.append(digits, static_cast<std::size_t>(point));
+        out += digits.substr(static_cast<std::size_t>(point));
     } else if (minExponent < point && point <= 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-point), '0');

@@ -128,7 +128,7 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
     } else if constexpr (kind == Kind::Pointer) {
         using Base = typename PointerTraits<T>::BaseType;
         if (!value) {
-            out += "null";
+            out += std::string_view("null");
             return;
         }
         const bool listed = VisitExactSubtype<Base>(*value, [&](const auto& derived, std::string_view tag) {
@@ -165,10 +165,10 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
         if (value) {
             AppendValue(out, *value, path);
         } else {
-            out += "null";
+            out += std::string_view("null");
         }
     } else if constexpr (kind == Kind::Bool) {
-        out += value ? "true" : "false";
+        out += value ? std::string_view("true") : std::string_view("false");
     } else if constexpr (kind == Kind::Integer) {
         if constexpr (std::is_signed_v<T>) {
             AppendInteger(out, static_cast<std::int64_t>(value));

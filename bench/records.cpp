@@ -1,16 +1,21 @@
 // Saving and loading the game's player record (the framework's Key and
 // Resource inside) through the whole stored-entry path (engine JSON, UTF-16LE,
 // Base64, the in-memory preferences store) under its save key, and the same
-// record through the general library alone, side by side.
+// record through the general library alone, side by side. Then the pieces of
+// one save as a paid tap makes it (the player record and the tasks record,
+// each through DataManager::Save): the JSON text, its wrapping, the whole save.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/services/data/DataManager.h"
 #include "game/core/common/keys/SaveKeys.h"
 #include "game/core/player/data/PlayerData.h"
+#include "game/features/tasks/data/TasksData.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/serialization/ByteCode.h"
 #include "platform/serialization/EngineJsonWriter.h"
@@ -138,5 +143,57 @@ void LibraryParse(benchmark::State& state) {
     }
 }
 BENCHMARK(LibraryParse);
+
+// The tasks record of the game's four tasks: three counted, one done or not.
+Tasks::Data::TasksData SampleTasks() {
+    using Tasks::Data::FillTaskData;
+    using Tasks::Data::SimpleTaskData;
+    Tasks::Data::TasksData tasks;
+    tasks.taskDatas.push_back(std::make_shared<FillTaskData>("5b1f0a52-8c3e-4d71-9a0e-2f6c4b8d1e01", 100));
+    tasks.taskDatas.push_back(std::make_shared<FillTaskData>("0c7e9d43-1a2b-4f5c-8e6d-7a9b0c1d2e02", 1000));
+    tasks.taskDatas.push_back(std::make_shared<FillTaskData>("9e4d2c1b-3f5a-4b6c-9d8e-1f2a3b4c5d03", 2));
+    tasks.taskDatas.push_back(std::make_shared<SimpleTaskData>("7a6b5c4d-2e1f-4a3b-8c9d-0e1f2a3b4c04"));
+    return tasks;
+}
+
+// A record's JSON text into a buffer kept from one save to the next.
+template <class Record>
+void WriteRecordJson(benchmark::State& state, const Record& record) {
+    std::string json;
+    for (auto _ : state) {
+        WriteEngineJson(record, json);
+        benchmark::DoNotOptimize(json.data());
+    }
+    state.counters["json_bytes"] = static_cast<double>(json.size());
+}
+BENCHMARK_CAPTURE(WriteRecordJson, player, SamplePlayer());
+BENCHMARK_CAPTURE(WriteRecordJson, tasks, SampleTasks());
+
+// The wrapping of a record's JSON text into a kept buffer.
+template <class Record>
+void WrapRecordJson(benchmark::State& state, const Record& record) {
+    const std::string json = WriteEngineJson(record);
+    std::string entry;
+    for (auto _ : state) {
+        EncodeByteCode(json, entry);
+        benchmark::DoNotOptimize(entry.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK_CAPTURE(WrapRecordJson, player, SamplePlayer());
+BENCHMARK_CAPTURE(WrapRecordJson, tasks, SampleTasks());
+
+// One whole save of a record, as the game makes it on each wallet change.
+template <class Record>
+void SaveRecordThroughDataManager(benchmark::State& state, const Record& record) {
+    Platform::MemoryPreferences prefs;
+    Modules::Data::Managers::DataManager data(std::make_shared<const Modules::Data::Settings::DataSettings>(),
+                                              prefs);
+    for (auto _ : state) {
+        data.Save(saveKey, record);
+    }
+}
+BENCHMARK_CAPTURE(SaveRecordThroughDataManager, player, SamplePlayer());
+BENCHMARK_CAPTURE(SaveRecordThroughDataManager, tasks, SampleTasks());
 
 }  // namespace

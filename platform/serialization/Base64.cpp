@@ -1,5 +1,8 @@
 #include "platform/serialization/Base64.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/serialization/SerializationError.h"
 
 namespace Platform::Serialization {
@@ -18,6 +21,37 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 }
 
 constexpr std::array<std::uint8_t, 256> decodeTable = MakeDecodeTable();
+
+// The eight characters of the two groups "x 0 y" and "0 z 0" that three
+// bytes make once each is followed by a zero byte, as the OR of three table
+// words: x gives the first two characters (and the fifth and eighth, always
+// 'A'), y the third and fourth, z the sixth and seventh. Each word holds its
+// characters at their places in memory.
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+constexpr std::uint64_t CharacterAt(std::size_t sextet, unsigned place) {
+    const unsigned shift = std::endian::native == std::endian::little ? 8 * place : 8 * (7 - place);
+    return std::uint64_t{static_cast<unsigned char>(alphabet[sextet])} << shift;
+}
+
+using GroupTable = std::array<std::uint64_t, 256>;
+
+template <class Characters>
+constexpr GroupTable MakeGroupTable(Characters characters) {
+    GroupTable table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        table[byte] = characters(byte);
+    }
+    return table;
+}
+
+constexpr GroupTable firstCharacters = MakeGroupTable([](unsigned x) {
+    return CharacterAt(x >> 2, 0) | CharacterAt((x & 0x3) << 4, 1) | CharacterAt(0, 4) | CharacterAt(0, 7);
+});
+constexpr GroupTable secondCharacters =
+    MakeGroupTable([](unsigned y) { return CharacterAt(y >> 6, 2) | CharacterAt(y & 0x3F, 3); });
+constexpr GroupTable thirdCharacters =
+    MakeGroupTable([](unsigned z) { return CharacterAt(z >> 4, 5) | CharacterAt((z & 0xF) << 2, 6); });
 
 [[noreturn]] void Reject(std::string reason) {
     throw EncodingError("invalid Base64 text: " + reason);
@@ -52,6 +86,32 @@ void Base64Writer::WriteGroups() {
         held_[i] = read[i];
     }
     heldCount_ = left;
+}
+
+void Base64Writer::PutZeroExtended(std::string_view bytes) {
+    const auto* read = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = read + bytes.size();
+    // Byte by byte until what is held ends on a group's edge (two bytes at most).
+    for (; heldCount_ % 3 != 0 && read != end; ++read) {
+        Put(*read);
+        Put(0);
+    }
+    const std::size_t triples = static_cast<std::size_t>(end - read) / 3;
+    if (triples > 0) {
+        WriteGroups();
+        const std::size_t at = out_.size();
+        out_.resize(at + triples * 8);
+        char* write = out_.data() + at;
+        for (std::size_t i = 0; i < triples; ++i, read += 3, write += 8) {
+            const std::uint64_t characters =
+                firstCharacters[read[0]] | secondCharacters[read[1]] | thirdCharacters[read[2]];
+            std::memcpy(write, &characters, sizeof characters);
+        }
+    }
+    for (; read != end; ++read) {
+        Put(*read);
+        Put(0);
+    }
 }
 
 void Base64Writer::Finish() {

@@ -29,6 +29,10 @@ public:
             WriteGroups();
         }
     }
+    // Puts each byte of `bytes` followed by a zero byte, as Put would: the
+    // UTF-16LE bytes of ASCII text. Three bytes make two whole groups, whose
+    // eight characters come straight from tables, written at once.
+    void PutZeroExtended(std::string_view bytes);
     // Writes what is held, the last, partial group with its "=" padding. Call it once, last.
     void Finish();
 

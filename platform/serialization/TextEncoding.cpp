@@ -1,5 +1,8 @@
 #include "platform/serialization/TextEncoding.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/serialization/SerializationError.h"
 
 namespace Platform::Serialization {
@@ -75,12 +78,42 @@ std::optional<Utf8Sequence> DecodeUtf8At(std::string_view text, std::size_t at) 
     return Utf8Sequence{codePoint, length};
 }
 
+std::size_t AsciiPrefixLength(std::string_view text) noexcept {
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    const char* const begin = text.data();
+    const char* read = begin;
+    const char* const end = begin + text.size();
+    // Sixteen bytes a step while all are ASCII; the word that is not is
+    // then found eight bytes at a time.
+    for (; end - read >= 16; read += 16) {
+        std::uint64_t words[2];
+        std::memcpy(words, read, sizeof words);
+        if (((words[0] | words[1]) & highBits) != 0) {
+            break;
+        }
+    }
+    for (; end - read >= 8; read += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, read, sizeof word);
+        if (const std::uint64_t high = word & highBits; high != 0) {
+            // The first byte in memory with its high bit set.
+            const int bit =
+                std::endian::native == std::endian::little ? std::countr_zero(high) : std::countl_zero(high);
+            return static_cast<std::size_t>(read - begin) + static_cast<std::size_t>(bit / 8);
+        }
+    }
+    while (read != end && static_cast<unsigned char>(*read) < 0x80) {
+        ++read;
+    }
+    return static_cast<std::size_t>(read - begin);
+}
+
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
     std::size_t at = 0;
-    while (at < text.size()) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
+    while (true) {
+        at += AsciiPrefixLength(text.substr(at));
+        if (at == text.size()) {
+            return std::nullopt;
         }
         const std::optional<Utf8Sequence> sequence = DecodeUtf8At(text, at);
         if (!sequence) {
@@ -88,7 +121,6 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text) noexcept {
         }
         at += sequence->length;
     }
-    return std::nullopt;
 }
 
 namespace detail {

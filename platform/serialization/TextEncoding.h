@@ -31,6 +31,10 @@ struct Utf8Sequence {
 // code base.
 std::optional<Utf8Sequence> DecodeUtf8At(std::string_view text, std::size_t at) noexcept;
 
+// The length of the run of ASCII bytes (below 0x80) that text starts with;
+// text.size() when all of it is ASCII. Reads words of eight bytes at a time.
+std::size_t AsciiPrefixLength(std::string_view text) noexcept;
+
 // The offset of the first byte that breaks UTF-8 (a stray continuation byte, a
 // truncated or overlong sequence, an encoded surrogate, a code point above
 // U+10FFFF), or nullopt when text is valid UTF-8.
@@ -51,16 +55,32 @@ std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text);
 template <class Put>
 void ForEachUtf16LeByte(std::string_view text, Put&& put);
 
+// Calls put(std::uint8_t) for the UTF-16LE bytes of one code point: two, or
+// four for a surrogate pair above U+FFFF.
+template <class Put>
+void PutUtf16Le(char32_t codePoint, Put&& put);
+
 namespace detail {
 [[noreturn]] void ThrowInvalidUtf8At(std::size_t at);
 }  // namespace detail
 
 template <class Put>
-void ForEachUtf16LeByte(std::string_view text, Put&& put) {
+void PutUtf16Le(char32_t codePoint, Put&& put) {
     const auto putUnit = [&put](char32_t unit) {
         put(static_cast<std::uint8_t>(unit & 0xFF));
         put(static_cast<std::uint8_t>(unit >> 8));
     };
+    if (codePoint < 0x10000) {
+        putUnit(codePoint);
+    } else {
+        const char32_t offset = codePoint - 0x10000;
+        putUnit(0xD800 + (offset >> 10));
+        putUnit(0xDC00 + (offset & 0x3FF));
+    }
+}
+
+template <class Put>
+void ForEachUtf16LeByte(std::string_view text, Put&& put) {
     std::size_t at = 0;
     while (at < text.size()) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -75,14 +95,7 @@ void ForEachUtf16LeByte(std::string_view text, Put&& put) {
             detail::ThrowInvalidUtf8At(at);
         }
         at += sequence->length;
-        const char32_t codePoint = sequence->codePoint;
-        if (codePoint < 0x10000) {
-            putUnit(codePoint);
-        } else {
-            const char32_t offset = codePoint - 0x10000;
-            putUnit(0xD800 + (offset >> 10));
-            putUnit(0xDC00 + (offset & 0x3FF));
-        }
+        PutUtf16Le(sequence->codePoint, put);
     }
 }
 

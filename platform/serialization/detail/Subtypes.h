@@ -26,14 +26,22 @@ bool AnySubtype(Predicate&& predicate) {
 // is one of Base's listed subtypes; gives whether it was listed.
 template <class Base, class Visitor>
 bool VisitExactSubtype(const Base& value, Visitor&& visit) {
-    return AnySubtype<Base>([&](const auto& entry) {
-        using Derived = SubtypeOf<decltype(entry)>;
-        if (typeid(value) != typeid(Derived)) {
-            return false;
-        }
-        visit(static_cast<const Derived&>(value), entry.tag);
-        return true;
-    });
+    const std::type_info& type = typeid(value);
+    const auto visitFirst = [&](const auto& sameClass) {
+        return AnySubtype<Base>([&](const auto& entry) {
+            using Derived = SubtypeOf<decltype(entry)>;
+            if (!sameClass(typeid(Derived))) {
+                return false;
+            }
+            visit(static_cast<const Derived&>(value), entry.tag);
+            return true;
+        });
+    };
+    // A program has one type_info object per class, so comparing addresses
+    // finds the class without comparing names; where a class has more than
+    // one (made apart in shared libraries), the names decide.
+    return visitFirst([&](const std::type_info& listed) { return &listed == &type; }) ||
+           visitFirst([&](const std::type_info& listed) { return listed == type; });
 }
 
 // Calls visit(std::type_identity<Derived>{}) for the listed subtype of Base

@@ -1,5 +1,6 @@
 #include "platform/serialization/detail/WriteText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -8,43 +9,71 @@
 
 namespace Platform::Serialization::detail {
 
+namespace {
+
+// Whether a byte of valid UTF-8 text is written as it stands inside a string
+// literal: anything but a quote, a backslash and the control characters.
+constexpr std::array<bool, 256> MakeVerbatimTable() {
+    std::array<bool, 256> table{};
+    for (std::size_t byte = 0x20; byte < table.size(); ++byte) {
+        table[byte] = byte != '"' && byte != '\\';
+    }
+    return table;
+}
+
+constexpr std::array<bool, 256> verbatim = MakeVerbatimTable();
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr char hex[] = "0123456789abcdef";
+    switch (byte) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0x0F]};
+            out.append(escape, sizeof escape);
+        }
+    }
+}
+
+}  // namespace
+
 void AppendString(std::string& out, std::string_view text, const PathStep* path) {
     CheckWritableText(text, path);
-    constexpr char hex[] = "0123456789abcdef";
     out += '"';
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        switch (byte) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += hex[byte >> 4];
-                    out += hex[byte & 0x0F];
-                } else {
-                    out += character;
-                }
+    // Each run of bytes that need no escape is copied whole, then the one byte
+    // after it is escaped.
+    const char* read = text.data();
+    const char* const end = read + text.size();
+    while (true) {
+        const char* runEnd = read;
+        while (runEnd != end && verbatim[static_cast<unsigned char>(*runEnd)]) {
+            ++runEnd;
         }
+        out.append(read, static_cast<std::size_t>(runEnd - read));
+        if (runEnd == end) {
+            break;
+        }
+        AppendEscaped(out, static_cast<unsigned char>(*runEnd));
+        read = runEnd + 1;
     }
     out += '"';
 }
@@ -76,12 +105,15 @@ void AppendFloat(std::string& out, float value, const PathStep* path) {
         out += '-';
         mantissa.remove_prefix(1);
     }
-    std::string digits;
+    // The mantissa's digits without its point, on the stack.
+    char digitBuffer[sizeof buffer];
+    std::size_t digitLength = 0;
     for (const char c : mantissa) {
         if (c != '.') {
-            digits += c;
+            digitBuffer[digitLength++] = c;
         }
     }
+    const std::string_view digits(digitBuffer, digitLength);
     int exponent = 0;
     std::from_chars(scientific.data() + exponentAt + 1 + (scientific[exponentAt + 1] == '+'),
                     scientific.data() + scientific.size(), exponent);
@@ -94,9 +126,9 @@ void AppendFloat(std::string& out, float value, const PathStep* path) {
         out.append(static_cast<std::size_t>(point - digitCount), '0');
         out += ".0";
     } else if (0 < point && point <= maxExponent) {
-        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += digits.substr(0, static_cast<std::size_t>(point));
         out += '.';
-        out.append(digits, static_cast<std::size_t>(point));
+        out += digits.substr(static_cast<std::size_t>(point));
     } else if (minExponent < point && point <= 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-point), '0');

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/serialization/JsonTextOut.h"
 #include "platform/serialization/detail/Categories.h"
@@ -37,19 +40,82 @@ concept WritesOwnText = requires(JsonTextOut& out, const T& value) {
     AppendJsonText(out, value);
 };
 
-template <class T>
-void AppendFieldMembers(std::string& out, const T& value, const PathStep* path, bool first) {
-    static_assert(CheckRecord<T>());
-    ForEachField<T>([&](const auto& field) {
+// Whether a name known at compile time is written between quotes as it
+// stands, with no check or escape: printable ASCII, no quote or backslash.
+constexpr bool IsVerbatimName(std::string_view name) {
+    for (const char c : name) {
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The I-th field of the record T, with the text that leads its value when
+// its name is verbatim: ,"name": (the comma left out for the first member).
+template <class T, std::size_t I>
+struct MemberLead {
+    static constexpr auto field = std::get<I>(T::Fields());
+    static constexpr bool verbatim = IsVerbatimName(field.name);
+    static constexpr auto text = [] {
+        std::array<char, field.name.size() + 4> lead{};
+        lead[0] = ',';
+        lead[1] = '"';
+        for (std::size_t i = 0; i < field.name.size(); ++i) {
+            lead[i + 2] = field.name[i];
+        }
+        lead[lead.size() - 2] = '"';
+        lead[lead.size() - 1] = ':';
+        return lead;
+    }();
+};
+
+template <class T, std::size_t I>
+void AppendMember(std::string& out, const T& value, const PathStep* path, bool first) {
+    using Lead = MemberLead<T, I>;
+    const PathStep step = MemberStep(path, Lead::field.name);
+    if constexpr (Lead::verbatim) {
+        const std::size_t skip = first ? 1 : 0;
+        out.append(Lead::text.data() + skip, Lead::text.size() - skip);
+    } else {
         if (!first) {
             out += ',';
         }
-        first = false;
-        const PathStep step = MemberStep(path, field.name);
-        AppendString(out, field.name, &step);
+        AppendString(out, Lead::field.name, &step);
         out += ':';
-        AppendValue(out, value.*(field.member), &step);
-    });
+    }
+    AppendValue(out, value.*(Lead::field.member), &step);
+}
+
+template <class T>
+void AppendFieldMembers(std::string& out, const T& value, const PathStep* path, bool first) {
+    static_assert(CheckRecord<T>());
+    constexpr std::size_t count = std::tuple_size_v<decltype(T::Fields())>;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (AppendMember<T, I>(out, value, path, first && I == 0), ...);
+    }
+    (std::make_index_sequence<count>{});
+}
+
+// {"$type":" : what leads an entry whose tag is verbatim.
+inline constexpr auto typeTagLead = [] {
+    std::array<char, TypeTagMember.size() + 5> lead{};
+    lead[0] = '{';
+    lead[1] = '"';
+    for (std::size_t i = 0; i < TypeTagMember.size(); ++i) {
+        lead[i + 2] = TypeTagMember[i];
+    }
+    lead[lead.size() - 3] = '"';
+    lead[lead.size() - 2] = ':';
+    lead[lead.size() - 1] = '"';
+    return lead;
+}();
+
+// Whether every tag Base's subtypes are written under is verbatim.
+template <class Base>
+consteval bool TagsAreVerbatim() {
+    return std::apply([](const auto&... entry) { return (IsVerbatimName(entry.tag) && ...); },
+                      PolymorphicSubtypes(std::type_identity<Base>{}));
 }
 
 template <class T>
@@ -62,14 +128,20 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
     } else if constexpr (kind == Kind::Pointer) {
         using Base = typename PointerTraits<T>::BaseType;
         if (!value) {
-            out += "null";
+            out += std::string_view("null");
             return;
         }
         const bool listed = VisitExactSubtype<Base>(*value, [&](const auto& derived, std::string_view tag) {
-            out += '{';
-            AppendString(out, TypeTagMember, path);
-            out += ':';
-            AppendString(out, tag, path);
+            if constexpr (TagsAreVerbatim<Base>() && IsVerbatimName(TypeTagMember)) {
+                out.append(typeTagLead.data(), typeTagLead.size());
+                out += tag;
+                out += '"';
+            } else {
+                out += '{';
+                AppendString(out, TypeTagMember, path);
+                out += ':';
+                AppendString(out, tag, path);
+            }
             AppendFieldMembers(out, derived, path, false);
             out += '}';
         });
@@ -93,10 +165,10 @@ void AppendValue(std::string& out, const T& value, const PathStep* path) {
         if (value) {
             AppendValue(out, *value, path);
         } else {
-            out += "null";
+            out += std::string_view("null");
         }
     } else if constexpr (kind == Kind::Bool) {
-        out += value ? "true" : "false";
+        out += value ? std::string_view("true") : std::string_view("false");
     } else if constexpr (kind == Kind::Integer) {
         if constexpr (std::is_signed_v<T>) {
             AppendInteger(out, static_cast<std::int64_t>(value));

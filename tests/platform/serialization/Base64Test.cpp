@@ -9,6 +9,7 @@
 
 namespace {
 
+using Platform::Serialization::Base64Writer;
 using Platform::Serialization::DecodeBase64;
 using Platform::Serialization::EncodeBase64;
 using Platform::Serialization::EncodingError;
@@ -88,6 +89,39 @@ TEST(Base64, ErrorSaysWhatIsWrong) {
         FAIL() << "expected an EncodingError";
     } catch (const EncodingError& error) {
         EXPECT_STREQ(error.what(), "invalid Base64 text: character outside the alphabet at offset 2");
+    }
+}
+
+TEST(Base64, ZeroExtendedRunsGiveWhatTheBytesPutOneByOneGive) {
+    // Runs of every byte value, of lengths around the whole triples and the
+    // writer's block, put after 0 to 5 bytes already held.
+    std::string run;
+    for (int i = 0; i < 400; ++i) {
+        run += static_cast<char>((i * 151 + 7) % 256);
+    }
+    for (std::size_t held = 0; held <= 5; ++held) {
+        for (const std::size_t length : {0, 1, 2, 3, 4, 5, 6, 7, 95, 96, 97, 98, 190, 191, 192, 193, 400}) {
+            SCOPED_TRACE(std::to_string(held) + " bytes held, a run of " + std::to_string(length));
+            std::string expected;
+            Base64Writer byteByByte(expected);
+            std::string actual;
+            Base64Writer zeroExtended(actual);
+            for (std::size_t i = 0; i < held; ++i) {
+                byteByByte.Put(static_cast<std::uint8_t>(0xF0 + i));
+                zeroExtended.Put(static_cast<std::uint8_t>(0xF0 + i));
+            }
+            for (std::size_t i = 0; i < length; ++i) {
+                byteByByte.Put(static_cast<std::uint8_t>(run[i]));
+                byteByByte.Put(0);
+            }
+            zeroExtended.PutZeroExtended(std::string_view(run).substr(0, length));
+            // A byte after the run shows what the run left held.
+            byteByByte.Put(0x5A);
+            zeroExtended.Put(0x5A);
+            byteByByte.Finish();
+            zeroExtended.Finish();
+            EXPECT_EQ(actual, expected);
+        }
     }
 }
 

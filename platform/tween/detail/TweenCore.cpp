@@ -81,11 +81,6 @@ void TweenCore::Kill() {
     OnKilled();
 }
 
-float TweenCore::EasedProgress(float time) const {
-    const float length = duration();
-    return Evaluate(ease, length > 0.0f ? time / length : 1.0f);
-}
-
 bool TweenCore::Gone() const {
     return (linked_ && IsGone(link_)) || !TargetAlive();
 }

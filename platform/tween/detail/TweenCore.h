@@ -66,8 +66,12 @@ protected:
     virtual bool TargetAlive() const { return true; }
     virtual void OnKilled() {}
 
-    // Progress of a value tween at `time`, eased.
-    float EasedProgress(float time) const;
+    // Progress of a value tween at `time`, eased. Inline, so that a final
+    // tween's call reads its own length without a virtual call.
+    float EasedProgress(float time) const {
+        const float length = duration();
+        return Evaluate(ease, length > 0.0f ? time / length : 1.0f);
+    }
 
 private:
     bool Gone() const;

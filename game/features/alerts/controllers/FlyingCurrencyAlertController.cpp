@@ -83,7 +83,7 @@ void FlyingCurrencyAlertController::ReadFields(const Platform::Serialization::Js
     std::optional<std::vector<Platform::Keyframe>> keys;
     Platform::Serialization::ReadMember(data, "flyingCurve", keys);
     if (keys.has_value()) {
-        flyingCurve_ = Platform::AnimationCurve(std::move(*keys));
+        flyingCurve_ = std::make_shared<const Platform::AnimationCurve>(std::move(*keys));
     }
 }
 
@@ -155,7 +155,7 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
                         const Platform::Vec3 end = panel->transform().position();
                         const Platform::Vec3 straight = start + (end - start) * progress;
                         const Platform::Vec3 bend =
-                            Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
+                            Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve->Evaluate(t));
                         flying->transform().SetPosition(straight + bend);
                     })
             .OnComplete([self] { DestroyObject(self); })

@@ -1,6 +1,7 @@
 #include "platform/tween/detail/TweenCore.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Platform::Tweening::detail {
 bool IsGone(const Handle<GameObject>& handle) {
@@ -88,7 +89,9 @@ bool TweenCore::Gone() const {
 void TweenCore::Finish() {
     state_ = TweenState::Completed;
     if (onComplete) {
-        const auto callback = onComplete;
+        // A completion runs once: taken out of the tween rather than copied.
+        const auto callback = std::move(onComplete);
+        onComplete = nullptr;
         callback();
     }
 }

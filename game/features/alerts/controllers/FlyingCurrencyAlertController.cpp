@@ -120,6 +120,9 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
         return;
     }
     const Platform::Handle<Platform::GameObject> target = destination.gameObject().GetHandle();
+    // Every icon of the gain starts at the same point: the pointer does not move
+    // while they are made.
+    const Platform::Vec3 start = TapPoint(*window);
     for (int i = 0; i < ICONS_PER_GAIN; ++i) {
         Common::Views::CurrencyUIElement* element = nullptr;
         try {
@@ -132,7 +135,6 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
         Platform::Transform& iconTransform = element->transform();
         iconTransform.SetParent(&window->transform(), true);
 
-        const Platform::Vec3 start = TapPoint(*window);
         const float duration = speed_.GetRandom();
         const float deviation = xMovementDeviation_.GetRandom();
         iconTransform.SetPosition(start);

@@ -4,10 +4,6 @@
 #include <utility>
 
 namespace Platform::Tweening::detail {
-bool IsGone(const Handle<GameObject>& handle) {
-    const GameObject* object = handle.Get();
-    return object == nullptr || object->IsDestroying();
-}
 
 void TweenCore::Step(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.0f) {
@@ -80,10 +76,6 @@ void TweenCore::Kill() {
     }
     state_ = TweenState::Killed;
     OnKilled();
-}
-
-bool TweenCore::Gone() const {
-    return (linked_ && IsGone(link_)) || !TargetAlive();
 }
 
 void TweenCore::Finish() {

@@ -12,7 +12,10 @@ namespace Platform::Tweening::detail {
 enum class TweenState { Waiting, Playing, Completed, Killed };
 
 // An object counts as gone from the moment it is being destroyed.
-bool IsGone(const Handle<GameObject>& object);
+inline bool IsGone(const Handle<GameObject>& handle) {
+    const GameObject* object = handle.Get();
+    return object == nullptr || object->IsDestroying();
+}
 
 // The running state shared by every kind of tween: its settings, its clock
 // and its end. Owned by the driver (or by the sequence it was put in); the
@@ -74,7 +77,7 @@ protected:
     }
 
 private:
-    bool Gone() const;
+    bool Gone() const { return (linked_ && IsGone(link_)) || !TargetAlive(); }
     void Finish();
 
     TweenState state_ = TweenState::Waiting;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -55,10 +54,8 @@ public:
 
     // A float from `from` to `to`, handed to `setter` at each step. The setter
     // is kept inside the tween, so each step calls it directly.
-    template <class Setter>
-    requires(std::invocable<std::decay_t<Setter>&, float> &&
-             !std::is_same_v<std::decay_t<Setter>, std::function<void(float)>>) Tween
-        Float(float from, float to, float duration, Setter&& setter) {
+    template <detail::InlineFloatSetter Setter>
+    Tween Float(float from, float to, float duration, Setter&& setter) {
         return Start(std::make_shared<detail::FloatTween<std::decay_t<Setter>>>(
             from, to, duration, std::forward<Setter>(setter)));
     }

@@ -13,6 +13,14 @@ inline float SafeDuration(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
 }
 
+// A callable that takes a float tween's value, other than the wrapped
+// std::function, which the driver takes as it is (it may be empty).
+template <class Setter>
+inline constexpr bool kInlineFloatSetter = std::is_invocable_v<std::decay_t<Setter>&, float> &&
+                                           !std::is_same_v<std::decay_t<Setter>, std::function<void(float)>>;
+template <class Setter>
+concept InlineFloatSetter = kInlineFloatSetter<Setter>;
+
 // A float from one value to another, handed to a setter. The setter is kept in
 // the tween itself, so a step calls it directly, with no separate block to reach.
 template <class Setter>
@@ -24,7 +32,8 @@ public:
 
 private:
     void Render(float time) override {
-        if constexpr (std::is_same_v<Setter, std::function<void(float)>>) {
+        // An empty wrapped setter, or a null function pointer, sets nothing.
+        if constexpr (std::is_same_v<Setter, std::function<void(float)>> || std::is_pointer_v<Setter>) {
             if (!setter_) {
                 return;
             }

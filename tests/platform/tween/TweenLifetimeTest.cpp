@@ -178,9 +178,13 @@ TEST_F(TweenLifetimeTest, ACompletionThatStepsTheDriverAgainLeavesTheRestOfTheOu
 }
 
 TEST_F(TweenLifetimeTest, AFloatTweenWithAnEmptySetterRunsToItsEndSettingNothing) {
-    tweens.Float(0, 1, 0.2f, std::function<void(float)>{}).OnComplete([&] { log.push_back("done"); });
+    void (*noFunction)(float) = nullptr;
+    tweens.Float(0, 1, 0.2f, std::function<void(float)>{}).OnComplete([&] {
+        log.push_back("empty wrapper");
+    });
+    tweens.Float(0, 1, 0.2f, noFunction).OnComplete([&] { log.push_back("null function"); });
     StepTenths(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"empty wrapper", "null function"}));
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
 

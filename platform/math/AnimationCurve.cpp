@@ -12,7 +12,9 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) {
         return 0.0f;
     }
-    if (time <= keys_.front().time) {
+    // Not after the first key, or not a number (which would find no segment):
+    // the first key's value.
+    if (!(time > keys_.front().time)) {
         return keys_.front().value;
     }
     if (time >= keys_.back().time) {

@@ -28,6 +28,11 @@ void ParticleEffect::Emit(int count) {
     const float halfSpread = burst_.spreadDegrees * 0.5f;
     const std::size_t room = MaxLiveParticles - std::min(particles_.size(), MaxLiveParticles);
     count = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), room));
+    // Room for the whole burst at once, still growing by doubling over repeated bursts.
+    const std::size_t needed = particles_.size() + static_cast<std::size_t>(count);
+    if (needed > particles_.capacity()) {
+        particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+    }
     for (int i = 0; i < count; ++i) {
         const float degrees = burst_.directionDegrees + Random::Range(-halfSpread, halfSpread);
         const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -48,16 +53,38 @@ void ParticleEffect::Simulate(float seconds) {
     if (!(seconds > 0.0f)) {
         return;
     }
+    // The burst's values are read once: the loop writes floats, which the
+    // compiler would otherwise have to assume may change them.
+    const Vec2 pull = burst_.gravity * seconds;
+    const float size = burst_.size;
+    const float sizeChange = burst_.endSizeFactor - 1.0f;
+    const Color color = burst_.color;
+    // Particles thrown together share their age and life, so the values that
+    // follow from those alone are worked out once for each run of them.
+    bool anyDone = false;
+    float runAge = -1.0f;
+    float runLifetime = -1.0f;
+    float runSize = size;
+    float runAlpha = color.a;
     for (Particle& particle : particles_) {
         particle.age += seconds;
-        particle.velocity = particle.velocity + burst_.gravity * seconds;
+        particle.velocity = particle.velocity + pull;
         particle.position = particle.position + particle.velocity * seconds;
-        const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
-        particle.size = burst_.size * (1.0f + (burst_.endSizeFactor - 1.0f) * life);
-        particle.color = burst_.color;
-        particle.color.a = burst_.color.a * (1.0f - life);
+        if (particle.age != runAge || particle.lifetime != runLifetime) {
+            runAge = particle.age;
+            runLifetime = particle.lifetime;
+            const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+            runSize = size * (1.0f + sizeChange * life);
+            runAlpha = color.a * (1.0f - life);
+            anyDone = anyDone || particle.age >= particle.lifetime;
+        }
+        particle.size = runSize;
+        particle.color = color;
+        particle.color.a = runAlpha;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (anyDone) {
+        std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    }
 }
 
 void ParticleEffect::OnFirstFrame() {

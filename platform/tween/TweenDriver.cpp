@@ -47,15 +47,25 @@ TweenDriver* TweenDriver::TryCurrent() {
 void TweenDriver::Update(float deltaTime, float unscaledDeltaTime) {
     // Only the tweens there when the step starts run in it; those started by
     // callbacks during the step are appended and wait for the next one.
+    //
+    // No tween leaves the list before the sweep at the end of the outermost
+    // step, so each one stays alive through its own callbacks without a
+    // reference of its own, even when a callback steps the driver again.
     const std::size_t count = tweens_.size();
+    ++updating_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{updating_};
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<detail::TweenCore> tween = tweens_[i];  // kept alive through its callbacks
-        if (tween->IsActive() && tween->parent() == nullptr) {
+        detail::TweenCore& tween = *tweens_[i];  // read by index: callbacks may grow the list
+        if (tween.IsActive() && tween.parent() == nullptr) {
             // A callback that throws ends its tween's step; the other tweens go on.
-            const detail::TweenCore& stepping = *tween;
-            RunFrameWork(typeid(stepping),
-                         [&] { tween->Step(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime); });
+            RunFrameWorkOf(tween, [&] { tween.Step(tween.ignoreTimeScale ? unscaledDeltaTime : deltaTime); });
         }
+    }
+    if (updating_ > 1) {
+        return;
     }
     // Ended tweens, and those a sequence took over, leave the list.
     std::erase_if(tweens_,
@@ -63,7 +73,8 @@ void TweenDriver::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 Tween TweenDriver::Float(float from, float to, float duration, std::function<void(float)> setter) {
-    return Start(std::make_shared<detail::FloatTween>(from, to, duration, std::move(setter)));
+    return Start(std::make_shared<detail::FloatTween<std::function<void(float)>>>(from, to, duration,
+                                                                                  std::move(setter)));
 }
 
 Tween TweenDriver::PunchScale(Transform& target, Vec3 punch, float duration, int vibrato, float elasticity) {

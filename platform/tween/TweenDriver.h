@@ -3,12 +3,15 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/math/Vector.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTypes.h"
+#include "platform/tween/detail/FloatTween.h"
 
 namespace Platform {
 class GameObject;
@@ -49,7 +52,14 @@ public:
     // One step of every running tween.
     void Update(float deltaTime, float unscaledDeltaTime);
 
-    // A float from `from` to `to`, handed to `setter` at each step.
+    // A float from `from` to `to`, handed to `setter` at each step. The setter
+    // is kept inside the tween, so each step calls it directly.
+    template <detail::InlineFloatSetter Setter>
+    Tween Float(float from, float to, float duration, Setter&& setter) {
+        return Start(std::make_shared<detail::FloatTween<std::decay_t<Setter>>>(
+            from, to, duration, std::forward<Setter>(setter)));
+    }
+    // The same for a setter already wrapped; an empty one makes a tween that sets nothing.
     Tween Float(float from, float to, float duration, std::function<void(float)> setter);
     // Shakes the local scale by up to `punch` and brings it back exactly to
     // where it started. `vibrato` is the number of swings; `elasticity` (0..1)
@@ -86,6 +96,8 @@ private:
     Engine::HookId hook_ = 0;
     TweenDriver* previous_ = nullptr;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    // Nesting of Update: the list is swept only when the outermost step ends.
+    int updating_ = 0;
 };
 
 }  // namespace Platform::Tweening

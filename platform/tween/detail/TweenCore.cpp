@@ -1,12 +1,9 @@
 #include "platform/tween/detail/TweenCore.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Platform::Tweening::detail {
-bool IsGone(const Handle<GameObject>& handle) {
-    const GameObject* object = handle.Get();
-    return object == nullptr || object->IsDestroying();
-}
 
 void TweenCore::Step(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.0f) {
@@ -81,19 +78,12 @@ void TweenCore::Kill() {
     OnKilled();
 }
 
-float TweenCore::EasedProgress(float time) const {
-    const float length = duration();
-    return Evaluate(ease, length > 0.0f ? time / length : 1.0f);
-}
-
-bool TweenCore::Gone() const {
-    return (linked_ && IsGone(link_)) || !TargetAlive();
-}
-
 void TweenCore::Finish() {
     state_ = TweenState::Completed;
     if (onComplete) {
-        const auto callback = onComplete;
+        // A completion runs once: taken out of the tween rather than copied.
+        const auto callback = std::move(onComplete);
+        onComplete = nullptr;
         callback();
     }
 }

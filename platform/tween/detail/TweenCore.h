@@ -12,7 +12,10 @@ namespace Platform::Tweening::detail {
 enum class TweenState { Waiting, Playing, Completed, Killed };
 
 // An object counts as gone from the moment it is being destroyed.
-bool IsGone(const Handle<GameObject>& object);
+inline bool IsGone(const Handle<GameObject>& handle) {
+    const GameObject* object = handle.Get();
+    return object == nullptr || object->IsDestroying();
+}
 
 // The running state shared by every kind of tween: its settings, its clock
 // and its end. Owned by the driver (or by the sequence it was put in); the
@@ -66,11 +69,15 @@ protected:
     virtual bool TargetAlive() const { return true; }
     virtual void OnKilled() {}
 
-    // Progress of a value tween at `time`, eased.
-    float EasedProgress(float time) const;
+    // Progress of a value tween at `time`, eased. Inline, so that a final
+    // tween's call reads its own length without a virtual call.
+    float EasedProgress(float time) const {
+        const float length = duration();
+        return Evaluate(ease, length > 0.0f ? time / length : 1.0f);
+    }
 
 private:
-    bool Gone() const;
+    bool Gone() const { return (linked_ && IsGone(link_)) || !TargetAlive(); }
     void Finish();
 
     TweenState state_ = TweenState::Waiting;

@@ -15,11 +15,6 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
 
-// A length of time that cannot break the clock: not negative, not infinite.
-float SafeDuration(float seconds) {
-    return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
-}
-
 }  // namespace
 
 float PunchWave(float t, int vibrato, float elasticity) {
@@ -30,16 +25,6 @@ float PunchWave(float t, int vibrato, float elasticity) {
     const float wave = std::sin(std::numbers::pi_v<float> * halfWaves * t);
     const float swing = wave < 0.0f ? wave * std::clamp(elasticity, 0.0f, 1.0f) : wave;
     return swing * (1.0f - t);
-}
-
-FloatTween::FloatTween(float from, float to, float duration, std::function<void(float)> setter)
-    : from_(from), to_(to), duration_(SafeDuration(duration)), setter_(std::move(setter)) {}
-
-void FloatTween::Render(float time) {
-    if (setter_) {
-        // At the end the setter gets the end value itself, not a rounded one.
-        setter_(time >= duration_ ? to_ : Lerp(from_, to_, EasedProgress(time)));
-    }
 }
 
 TransformTween::TransformTween(GameObject& target, float duration)

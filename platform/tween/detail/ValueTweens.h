@@ -6,23 +6,11 @@
 #include "platform/engine/Handle.h"
 #include "platform/math/Vector.h"
 #include "platform/tween/TweenTypes.h"
+#include "platform/tween/detail/FloatTween.h"
 #include "platform/tween/detail/TweenCore.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform::Tweening::detail {
-
-// A float from one value to another, handed to a setter.
-class FloatTween final : public TweenCore {
-public:
-    FloatTween(float from, float to, float duration, std::function<void(float)> setter);
-    float duration() const override { return duration_; }
-
-private:
-    void Render(float time) override;
-
-    float from_, to_, duration_;
-    std::function<void(float)> setter_;
-};
 
 // Waits; what it is for is its completion (a delayed call, a sequence's callback).
 class IntervalTween final : public TweenCore {

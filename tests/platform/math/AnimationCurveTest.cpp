@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
+#include <vector>
+
 namespace {
 
 using Platform::AnimationCurve;
@@ -30,6 +34,17 @@ TEST(AnimationCurveTest, TwoKeysAtOneTimeMakeAStepWithoutDividingByZero) {
     const AnimationCurve curve({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 5.0f}, {2.0f, 5.0f}});
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 5.0f);
+}
+
+TEST(AnimationCurveTest, ATimeThatIsNotANumberReadsTheFirstKey) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const std::size_t length : {std::size_t{1}, std::size_t{3}, std::size_t{20}}) {
+        std::vector<Keyframe> keys;
+        for (std::size_t i = 0; i < length; ++i) {
+            keys.push_back({static_cast<float>(i), static_cast<float>(i) + 2.0f});
+        }
+        EXPECT_EQ(AnimationCurve(keys).Evaluate(nan), 2.0f) << length << " keys";
+    }
 }
 
 }  // namespace

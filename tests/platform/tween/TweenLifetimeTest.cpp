@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -149,6 +150,42 @@ TEST_F(TweenLifetimeTest, ACompletionMayCompleteAnotherTweenWhichThenCompletesOn
     StepTenths(15);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "other"}));
     EXPECT_EQ(target.localPosition().x, 10);
+}
+
+TEST_F(TweenLifetimeTest, ACompletionThatStepsTheDriverAgainLeavesTheRestOfTheOuterStepToRun) {
+    // The first tween ends in the frame's step and its completion steps the
+    // driver once more: the ended tween must stay in place until the outer
+    // step is over, or the tweens after it would shift and one be skipped.
+    std::vector<float> second;
+    std::vector<float> third;
+    tweens.DelayedCall(
+        0.1f,
+        [&] {
+            log.push_back("first");
+            tweens.Update(0.1f, 0.1f);
+        },
+        false);
+    tweens.Float(0, 1, 1, [&](float v) { second.push_back(v); }).SetEase(Ease::Linear);
+    tweens.Float(0, 1, 1, [&](float v) { third.push_back(v); }).SetEase(Ease::Linear);
+    StepTenths();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    ASSERT_EQ(second.size(), 2u) << "stepped by the inner step, then by its own turn in the outer one";
+    ASSERT_EQ(third.size(), 2u);
+    EXPECT_NEAR(second[1], 0.2f, 1e-4f);
+    EXPECT_NEAR(third[1], 0.2f, 1e-4f);
+    EXPECT_EQ(tweens.activeCount(), 2u) << "the ended tween leaves the list once the outer step ends";
+}
+
+TEST_F(TweenLifetimeTest, AFloatTweenWithAnEmptySetterRunsToItsEndSettingNothing) {
+    void (*noFunction)(float) = nullptr;
+    tweens.Float(0, 1, 0.2f, std::function<void(float)>{}).OnComplete([&] {
+        log.push_back("empty wrapper");
+    });
+    tweens.Float(0, 1, 0.2f, noFunction).OnComplete([&] { log.push_back("null function"); });
+    StepTenths(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"empty wrapper", "null function"}));
+    EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenLifetimeTest, AnUpdateCallbackMayKillItsOwnTween) {

@@ -83,7 +83,7 @@ void FlyingCurrencyAlertController::ReadFields(const Platform::Serialization::Js
     std::optional<std::vector<Platform::Keyframe>> keys;
     Platform::Serialization::ReadMember(data, "flyingCurve", keys);
     if (keys.has_value()) {
-        flyingCurve_ = Platform::AnimationCurve(std::move(*keys));
+        flyingCurve_ = std::make_shared<const Platform::AnimationCurve>(std::move(*keys));
     }
 }
 
@@ -120,6 +120,9 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
         return;
     }
     const Platform::Handle<Platform::GameObject> target = destination.gameObject().GetHandle();
+    // Every icon of the gain starts at the same point: the pointer does not move
+    // while they are made.
+    const Platform::Vec3 start = TapPoint(*window);
     for (int i = 0; i < ICONS_PER_GAIN; ++i) {
         Common::Views::CurrencyUIElement* element = nullptr;
         try {
@@ -132,7 +135,6 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
         Platform::Transform& iconTransform = element->transform();
         iconTransform.SetParent(&window->transform(), true);
 
-        const Platform::Vec3 start = TapPoint(*window);
         const float duration = speed_.GetRandom();
         const float deviation = xMovementDeviation_.GetRandom();
         iconTransform.SetPosition(start);
@@ -155,7 +157,7 @@ void FlyingCurrencyAlertController::DoMove(const std::string& icon, Platform::Tr
                         const Platform::Vec3 end = panel->transform().position();
                         const Platform::Vec3 straight = start + (end - start) * progress;
                         const Platform::Vec3 bend =
-                            Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve.Evaluate(t));
+                            Platform::Vec3{-1.0f, 0.0f, 0.0f} * (deviation * curve->Evaluate(t));
                         flying->transform().SetPosition(straight + bend);
                     })
             .OnComplete([self] { DestroyObject(self); })

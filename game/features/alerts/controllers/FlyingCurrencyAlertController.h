@@ -53,7 +53,7 @@ public:
     // How far an icon's path bends towards negative x, drawn per icon.
     const Modules::Common::Range& XMovementDeviation() const { return xMovementDeviation_; }
     // The shape of the bend over the flight (0 to 1).
-    const Platform::AnimationCurve& FlyingCurve() const { return flyingCurve_; }
+    const Platform::AnimationCurve& FlyingCurve() const { return *flyingCurve_; }
 
 private:
     // A granted currency: icons to its panel. Failures, signals without a
@@ -77,7 +77,10 @@ private:
 
     Modules::Common::Range speed_{0.1f, 0.3f};
     Modules::Common::Range xMovementDeviation_{0.0f, 0.0f};
-    Platform::AnimationCurve flyingCurve_;
+    // Never changed once read, so every flight (and every copy of the
+    // controller) shares this one curve instead of holding its own keys.
+    std::shared_ptr<const Platform::AnimationCurve> flyingCurve_ =
+        std::make_shared<const Platform::AnimationCurve>();
     Modules::UI::Elements::UIElementsManager* uiElementsManager_ = nullptr;
     Mining::Controllers::MiningWindowController* miningWindowController_ = nullptr;
     Modules::Signals::SignalsManager* signalsManager_ = nullptr;

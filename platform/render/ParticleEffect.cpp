@@ -16,6 +16,18 @@ constexpr float kShortestLifetime = 0.001f;
 
 }  // namespace
 
+std::shared_ptr<Component> ParticleEffect::NewOfSameClass() const {
+    return std::make_shared<ParticleEffect>();
+}
+
+void ParticleEffect::CopyFrom(const Component& source, const Counterpart& /*counterpart*/) {
+    const auto& effect = static_cast<const ParticleEffect&>(source);
+    burst_ = effect.burst_;
+    playOnStart_ = effect.playOnStart_;
+    destroyWhenDone_ = effect.destroyWhenDone_;
+    SetSortingOrder(effect.sortingOrder());
+}
+
 void ParticleEffect::SetBurst(ParticleBurst burst) {
     burst.count = std::clamp(burst.count, 0, MaxBurstCount);
     burst.lifetime = std::isfinite(burst.lifetime) ? std::max(burst.lifetime, kShortestLifetime) : 1.0f;

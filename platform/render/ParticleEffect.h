@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnUpdate() override;
+    // An effect can be copied: its burst, its two switches and its sorting order,
+    // the values its template entry sets; particles in the air stay behind.
+    std::shared_ptr<Component> NewOfSameClass() const override;
+    void CopyFrom(const Component& source, const Counterpart& counterpart) override;
 
 private:
     ParticleBurst burst_;

@@ -5,6 +5,8 @@
 
 #include "platform/assets/ComponentDataError.h"
 #include "platform/assets/ComponentTypes.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/Scene.h"
 #include "platform/input/Collider.h"
 #include "platform/input/InputComponentTypes.h"
 #include "platform/render/Camera.h"
@@ -83,6 +85,47 @@ TEST_F(HostComponentTypesTest, AParticleEffectFromATemplatePlaysByItselfInItsFir
     EXPECT_FALSE(effect.IsPlaying());
     Step();
     EXPECT_EQ(effect.particles().size(), 4u);
+}
+
+TEST_F(HostComponentTypesTest, AParticleEffectCopiedFromItsPrototypeHasItsEntrysValuesAndPlaysByItself) {
+    const Json entry = Json::parse(R"({"type": "ParticleEffect", "count": 3, "lifetime": 2, "speed": 5,
+        "speedVariation": 0.1, "directionDegrees": 45, "spreadDegrees": 30, "gravity": {"x": 1, "y": 2},
+        "size": 0.7, "endSizeFactor": 0.2, "color": "#336699cc", "sprite": "particle", "playOnStart": true,
+        "destroyWhenDone": true, "sortingOrder": 4})");
+    Platform::ObjectTemplate source;
+    source.name = "Sparks";
+    source.components.push_back(
+        [this, entry](GameObject& object) { (*types.Find("ParticleEffect"))(object, entry); });
+    // The prototype, inactive in a scene of its own, never plays.
+    Platform::Scene prototypes{"prototypes"};
+    GameObject& inactiveRoot = prototypes.CreateObject("Prototypes");
+    inactiveRoot.SetActive(false);
+    const GameObject& prototype = prototypes.Instantiate(source, &inactiveRoot.transform());
+
+    const auto& built = *scene().Instantiate(source).GetComponent<Platform::ParticleEffect>();
+    GameObject* copy = scene().Clone(source, prototype);
+    ASSERT_NE(copy, nullptr);
+    const auto& effect = *copy->GetComponent<Platform::ParticleEffect>();
+    const Platform::ParticleBurst& mine = effect.burst();
+    const Platform::ParticleBurst& theirs = built.burst();
+    EXPECT_EQ(mine.count, theirs.count);
+    EXPECT_EQ(mine.lifetime, theirs.lifetime);
+    EXPECT_EQ(mine.speed, theirs.speed);
+    EXPECT_EQ(mine.speedVariation, theirs.speedVariation);
+    EXPECT_EQ(mine.directionDegrees, theirs.directionDegrees);
+    EXPECT_EQ(mine.spreadDegrees, theirs.spreadDegrees);
+    EXPECT_EQ(mine.gravity, theirs.gravity);
+    EXPECT_EQ(mine.size, theirs.size);
+    EXPECT_EQ(mine.endSizeFactor, theirs.endSizeFactor);
+    EXPECT_EQ(mine.color, theirs.color);
+    EXPECT_EQ(mine.sprite, theirs.sprite);
+    EXPECT_EQ(effect.playOnStart(), built.playOnStart());
+    EXPECT_EQ(effect.destroyWhenDone(), built.destroyWhenDone());
+    EXPECT_EQ(effect.sortingOrder(), built.sortingOrder());
+
+    Step();
+    EXPECT_EQ(effect.particles().size(), 3u);
+    EXPECT_FALSE(prototype.GetComponent<Platform::ParticleEffect>()->IsPlaying());
 }
 
 TEST_F(HostComponentTypesTest, BurstsPlayedFasterThanTheyDieStopAddingAtTheLiveParticleLimit) {

@@ -19,6 +19,19 @@ void VFXComponent::ReadFields(const ComponentData& data, const ComponentReadCont
                                     *path + "\"");
     }
     vfxTemplate_ = context.loadTemplate(*path);
+    prototypes_.reset();
+    prototypeSources_.clear();
+}
+
+const Platform::GameObject& VFXComponent::VFXPrototype() const {
+    if (vfxTemplate_ == nullptr) {
+        throw std::logic_error("VFXComponent: there is no template to build a prototype of");
+    }
+    if (prototypes_ == nullptr) {
+        prototypeSources_ = {*vfxTemplate_};
+        prototypes_ = std::make_unique<Modules::UI::Templates::TemplatePrototypes>(prototypeSources_);
+    }
+    return prototypes_->Prototype(0);
 }
 
 }  // namespace Gameplay

@@ -35,7 +35,11 @@ void CurrencyVFXSystem::Spawn(const VFXComponent& vfx) {
         return;
     }
     const Platform::Vec3 tapPoint = TapPoint(vfx);
-    Platform::GameObject& effect = vfx.gameObject().scene().Instantiate(*effectTemplate);
+    // Copied from the template's prototype when its components can be copied (no
+    // template entry is read again on every tap); built from the template otherwise.
+    Platform::Scene& scene = vfx.gameObject().scene();
+    Platform::GameObject* copy = scene.Clone(*effectTemplate, vfx.VFXPrototype());
+    Platform::GameObject& effect = copy != nullptr ? *copy : scene.Instantiate(*effectTemplate);
     effect.transform().SetPosition(tapPoint);
     Platform::Tweening::TweenDriver::Current()
         .DelayedCall(

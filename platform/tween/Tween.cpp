@@ -50,7 +50,7 @@ Tween& Tween::SetLink(GameObject& object) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(InlineFunction<void()> callback) {
     if (const auto core = Lock()) {
         core->onComplete = std::move(callback);
     }
@@ -125,7 +125,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(InlineFunction<void()> callback) {
     const auto sequence = Open();
     auto step = std::make_shared<detail::IntervalTween>(0.0f);
     step->onComplete = std::move(callback);
@@ -148,7 +148,7 @@ Sequence& Sequence::SetLink(GameObject& object) {
     return *this;
 }
 
-Sequence& Sequence::OnComplete(std::function<void()> callback) {
+Sequence& Sequence::OnComplete(InlineFunction<void()> callback) {
     Tween::OnComplete(std::move(callback));
     return *this;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/InlineFunction.h"
 #include "platform/tween/Ease.h"
 
 namespace Platform {
@@ -53,7 +54,7 @@ public:
     // Ends the tween, without completion, once `object` is destroyed.
     Tween& SetLink(GameObject& object);
     // Runs once, after the last values were applied.
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(InlineFunction<void()> callback);
     // Runs after each step's values were applied.
     Tween& OnUpdate(std::function<void()> callback);
 
@@ -90,14 +91,14 @@ public:
     // A wait after everything added so far.
     Sequence& AppendInterval(float seconds);
     // A callback after everything added so far.
-    Sequence& AppendCallback(std::function<void()> callback);
+    Sequence& AppendCallback(InlineFunction<void()> callback);
 
     // The settings, returning the sequence for chaining.
     Sequence& SetEase(Ease ease) = delete;  // the steps carry their own eases
     Sequence& SetDelay(float seconds);
     Sequence& SetUpdate(bool ignoreTimeScale);
     Sequence& SetLink(GameObject& object);
-    Sequence& OnComplete(std::function<void()> callback);
+    Sequence& OnComplete(InlineFunction<void()> callback);
     Sequence& OnUpdate(std::function<void()> callback);
 
 private:

@@ -98,7 +98,7 @@ Tween TweenDriver::Fade(UI::Graphic& target, float endAlpha, float duration) {
     return Start(std::make_shared<detail::FadeTween>(target, endAlpha, duration));
 }
 
-Tween TweenDriver::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {
+Tween TweenDriver::DelayedCall(float seconds, InlineFunction<void()> callback, bool ignoreTimeScale) {
     auto tween = std::make_shared<detail::IntervalTween>(seconds > 0.0f ? seconds : 0.0f);
     tween->onComplete = std::move(callback);
     tween->ignoreTimeScale = ignoreTimeScale;

@@ -80,7 +80,7 @@ public:
     // Fades a label's or an image's alpha to `endAlpha`.
     Tween Fade(UI::Graphic& target, float endAlpha, float duration);
     // Calls `callback` after `seconds`, by default in real time.
-    Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale = true);
+    Tween DelayedCall(float seconds, InlineFunction<void()> callback, bool ignoreTimeScale = true);
     // An empty sequence to fill.
     Sequence CreateSequence();
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/InlineFunction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/tween/Ease.h"
@@ -31,7 +32,9 @@ public:
     Ease ease = kDefaultEase;
     float delay = 0.0f;
     bool ignoreTimeScale = false;
-    std::function<void()> onComplete;
+    // Run once, moved out when it runs: kept in place (most completions capture a
+    // handle or two), so a tween with one allocates nothing more.
+    InlineFunction<void()> onComplete;
     std::function<void()> onUpdate;
     void SetLink(GameObject& object) { link_ = object.GetHandle(), linked_ = true; }
 

@@ -40,14 +40,20 @@ std::shared_ptr<Component> RectTransform::NewOfSameClass() const {
 void RectTransform::CopyFrom(const Component& source, const Counterpart& /*counterpart*/) {
     // One change of all values ends where the setters one after another end: the
     // last of them, the anchored position, fixes the place from the final values.
+    // Every value is replaced, so nothing of the copy's own layout is taken over
+    // first; it counts as laid out from here on.
     const auto& rect = static_cast<const RectTransform&>(source);
-    KeepingAnchoredPosition([&] {
-        anchorMin_ = rect.anchorMin_;
-        anchorMax_ = rect.anchorMax_;
-        pivot_ = rect.pivot_;
-        sizeDelta_ = rect.sizeDelta_;
-        anchoredPosition_ = rect.anchoredPosition_;
-    });
+    const Rect parentRect = LayOutAbove();
+    anchorMin_ = rect.anchorMin_;
+    anchorMax_ = rect.anchorMax_;
+    pivot_ = rect.pivot_;
+    sizeDelta_ = rect.sizeDelta_;
+    anchoredPosition_ = rect.anchoredPosition_;
+    written_ = AnchorReference(parentRect) + anchoredPosition_;
+    laidOut_ = true;
+    const Vec3 local = transform().localPosition();
+    transform().SetLocalPosition({written_.x, written_.y, local.z});
+    LayOutIn(parentRect);
 }
 
 Vec2 RectTransform::anchoredPosition() const {

@@ -73,11 +73,13 @@ private:
     // This component as a T, or null: the typed look-up of its concrete class.
     template <class T>
     T* As() {
-        return class_ != nullptr ? class_->Cast<T>(*this) : dynamic_cast<T*>(this);
+        return class_->Cast<T>(*this);
     }
 
-    GameObject* owner_ = nullptr;      // the owner outlives its components
-    ComponentClass* class_ = nullptr;  // the record of its concrete class, set when attached
+    GameObject* owner_ = nullptr;  // the owner outlives its components
+    // The record of its concrete class, set when attached: every component an
+    // object holds has one.
+    ComponentClass* class_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -59,7 +59,7 @@ GameObject* Scene::Clone(const ObjectTemplate& source, const GameObject& prototy
     copies.clear();
     for (const auto& component : prototype.components_) {
         auto copy = component->NewOfSameClass();
-        if (copy == nullptr || component->class_ == nullptr) {
+        if (copy == nullptr) {
             return nullptr;
         }
         // A subclass that does not copy itself would come back as its base.
@@ -185,7 +185,7 @@ void Scene::RunCreation(Component& component) {
         return;
     }
     component.created_ = true;
-    if (component.class_ == nullptr || component.class_->RunsAny()) {
+    if (component.class_->RunsAny()) {
         awaitingFirstFrame_.push_back(component.weak_from_this());
     }
     component.OnCreated();
@@ -289,8 +289,7 @@ void Scene::ForEachRunningComponent(FrameCall hook, Call call) {
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
             Component* component = object->components_[j].get();
             if (component->started_ && component->enabled_ && !component->destroying_ &&
-                (component->class_ == nullptr || component->class_->Runs(hook)) &&
-                object->activeInHierarchy()) {
+                component->class_->Runs(hook) && object->activeInHierarchy()) {
                 // A component that throws misses the rest of this call; the others go on.
                 Component& running = *component;
                 RunFrameWork(typeid(running), [&] { call(running); });

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -140,12 +139,9 @@ void Canvas::UpdateLayout() {
         if (children.empty()) {
             return;
         }
-        // The node's layout group places its active children: looked up once
-        // for all of them (what RectTransform::DrivingLayoutGroup finds).
-        const LayoutGroup* group = node.gameObject().GetComponent<LayoutGroup>();
-        if (group != nullptr && !group->enabled()) {
-            group = nullptr;
-        }
+        // The node's layout group places its active children: looked up once for
+        // all of them, as RectTransform::DrivingLayoutGroup finds it for each.
+        const LayoutGroup* group = RectTransform::EnabledLayoutGroupOn(node.gameObject());
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             pending.push_back({*it, rect, (*it)->gameObject().activeSelf() ? group : nullptr});
         }

@@ -215,7 +215,11 @@ LayoutGroup* RectTransform::DrivingLayoutGroup() const {
     if (parent == nullptr || !gameObject().activeSelf()) {
         return nullptr;
     }
-    LayoutGroup* group = parent->gameObject().GetComponent<LayoutGroup>();
+    return EnabledLayoutGroupOn(parent->gameObject());
+}
+
+LayoutGroup* RectTransform::EnabledLayoutGroupOn(const GameObject& object) {
+    LayoutGroup* group = object.GetComponent<LayoutGroup>();
     return group != nullptr && group->enabled() ? group : nullptr;
 }
 

@@ -73,9 +73,9 @@ public:
     void ApplyLayout() const;
 
 protected:
-    // A rectangle can be copied: anchors, pivot, size and anchored position,
-    // set in the order its template entry sets them, so that it is laid out
-    // under its new parent as one built from the entry is.
+    // A rectangle can be copied: anchors, pivot, size and anchored position, taken
+    // at once and placed as the template entry's setters place them, so that it
+    // is laid out under its new parent as one built from the entry is.
     std::shared_ptr<Component> NewOfSameClass() const override;
     void CopyFrom(const Component& source, const Counterpart& counterpart) override;
 
@@ -86,7 +86,11 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorReference(Rect parentRect) const;
     Canvas* DrivingCanvas() const;
+    // The enabled layout group that places this rectangle (its parent's), if any:
+    // an inactive rectangle takes no place.
     LayoutGroup* DrivingLayoutGroup() const;
+    // The enabled layout group on `object`, which places its active children.
+    static LayoutGroup* EnabledLayoutGroupOn(const GameObject& object);
     // Lays out the nearest rectangle above, then this one.
     void Sync() const;
     // Sync, giving this rectangle (what rect() would give after it).

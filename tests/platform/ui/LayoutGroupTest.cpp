@@ -73,4 +73,17 @@ TEST_F(LayoutGroupTest, ADisabledGroupLeavesChildrenWhereTheyAre) {
     ExpectRect(a.worldBounds(), {100, 100, 50, 100});
 }
 
+TEST_F(LayoutGroupTest, TheFramesLayoutPassMovesAChildWhenASiblingBeforeItGrows) {
+    auto& a = Item(50, 100);
+    auto& b = Item(80, 60);
+    Step();
+    a.SetSizeDelta({50, 150});  // lays out `a` alone
+    Step();
+    // Read from the Transform, which no query lays out: only the frame's pass
+    // can have put b's pivot (its lower left) 5 below a's new bottom (480 - 150).
+    const Platform::Vec3 pivot = b.transform().position();
+    EXPECT_NEAR(pivot.x, 110, 1e-3f);
+    EXPECT_NEAR(pivot.y, 480 - 150 - 5 - 60, 1e-3f);
+}
+
 }  // namespace
